@@ -74,6 +74,9 @@ public:
     virtual void onPointerDrag(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}
     virtual void onPointerClick(const PointerEventData&) {}
+    // A press on this object (or on a child without a handler of its own) comes here only
+    // when some component of it says it handles pointer events.
+    virtual bool handlesPointerEvents() const { return false; }
 
     // 2D physics callbacks, delivered after the physics step.
     virtual void onCollisionEnter2D(const Collision2D&) {}
