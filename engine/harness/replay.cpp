@@ -1,0 +1,126 @@
+#include "engine/harness/replay.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/harness/parse.hpp"
+
+namespace fo {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// Splits off the first word; the rest keeps its inner spaces (object names have them).
+std::string nextWord(std::string& rest) {
+    rest = trim(rest);
+    size_t sp = rest.find_first_of(" \t");
+    std::string word = rest.substr(0, sp);
+    rest = sp == std::string::npos ? "" : trim(rest.substr(sp));
+    return word;
+}
+
+}  // namespace
+
+std::optional<ReplayScript> parseReplay(const std::string& text, const std::string& source, std::string* error) {
+    ReplayScript script;
+    script.source = source;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) -> std::optional<ReplayScript> {
+        if (error) *error = source + ":" + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        size_t hash = raw.find('#');
+        std::string rest = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
+        if (rest.empty()) continue;
+        std::string cmd = nextWord(rest);
+        ReplayCommand c;
+        c.line = lineNo;
+        auto number = [&](const char* what, float& out) -> bool {
+            std::string w = nextWord(rest);
+            auto v = parseFloat(w);
+            if (!v || !std::isfinite(*v)) return false;
+            out = *v;
+            (void)what;
+            return true;
+        };
+        auto integer = [&](int& out) -> bool {
+            auto v = parseInt(nextWord(rest));
+            if (!v) return false;
+            out = *v;
+            return true;
+        };
+        auto noMore = [&]() { return trim(rest).empty(); };
+
+        if (cmd == "wait") {
+            c.kind = ReplayCommand::Kind::Wait;
+            if (!number("S", c.seconds) || c.seconds < 0 || !noMore()) return fail("wait needs S (seconds, 0 or more)");
+        } else if (cmd == "tap") {
+            c.kind = ReplayCommand::Kind::Tap;
+            if (!number("X", c.position.x) || !number("Y", c.position.y) || !noMore()) return fail("tap needs X Y");
+        } else if (cmd == "down" || cmd == "move") {
+            c.kind = cmd == "down" ? ReplayCommand::Kind::Down : ReplayCommand::Kind::Move;
+            if (!integer(c.pointerId) || !number("X", c.position.x) || !number("Y", c.position.y) || !noMore())
+                return fail(cmd + " needs ID X Y");
+        } else if (cmd == "up") {
+            c.kind = ReplayCommand::Kind::Up;
+            if (!integer(c.pointerId) || !noMore()) return fail("up needs ID");
+        } else if (cmd == "tap-object" || cmd == "press") {
+            c.kind = cmd == "press" ? ReplayCommand::Kind::Press : ReplayCommand::Kind::TapObject;
+            c.text = trim(rest);
+            if (c.text.empty()) return fail(cmd + " needs PATH");
+        } else if (cmd == "key") {
+            c.kind = ReplayCommand::Kind::Key;
+            c.text = nextWord(rest);
+            std::string state = nextWord(rest);
+            if (c.text.empty() || (state != "down" && state != "up") || !noMore()) return fail("key needs NAME down|up");
+            c.down = state == "down";
+        } else if (cmd == "pref") {
+            c.kind = ReplayCommand::Kind::PrefSet;
+            std::string verb = nextWord(rest);
+            c.text = nextWord(rest);
+            c.prefType = nextWord(rest);
+            c.value = trim(rest);
+            if (verb != "set" || c.text.empty()) return fail("pref needs: set KEY int|float|string VALUE");
+            if (c.prefType == "int") {
+                if (!parseInt(c.value)) return fail("pref set " + c.text + ": '" + c.value + "' is not an int");
+            } else if (c.prefType == "float") {
+                auto f = parseFloat(c.value);
+                if (!f || !std::isfinite(*f)) return fail("pref set " + c.text + ": '" + c.value + "' is not a float");
+            } else if (c.prefType != "string") {
+                return fail("pref set " + c.text + ": type must be int, float or string, not '" + c.prefType + "'");
+            }
+        } else if (cmd == "dump" || cmd == "screenshot") {
+            c.kind = cmd == "dump" ? ReplayCommand::Kind::Dump : ReplayCommand::Kind::Screenshot;
+            c.text = trim(rest);
+            if (c.text.empty()) return fail(cmd + " needs FILE");
+        } else {
+            return fail("unknown command '" + cmd + "'");
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::optional<ReplayScript> loadReplay(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = path + ": cannot read the replay file";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return parseReplay(ss.str(), path, error);
+}
+
+}  // namespace fo
