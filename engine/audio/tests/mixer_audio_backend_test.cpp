@@ -12,11 +12,13 @@
 namespace fo {
 namespace {
 
-// Opens the device CTest points at the dummy driver; if even that is unavailable the
-// reason is printed and the test is skipped rather than failed.
+// Opens the dummy driver (unless the environment names another); if even that is
+// unavailable the reason is printed and the test is skipped rather than failed.
 class MixerBackend : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Tests must never grab the real sound card, however they are launched.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::string why;
         audio = MixerAudioBackend::openMixerOrNull(&why);
         if (!audio) {
