@@ -1,0 +1,11 @@
+#include "engine/platform/low_memory.hpp"
+
+namespace fo {
+
+bool LowMemory::handleEvent(const SDL_Event& event) {
+    if (event.type != SDL_APP_LOWMEMORY) return false;
+    raise();
+    return true;
+}
+
+}  // namespace fo
