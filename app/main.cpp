@@ -1,0 +1,115 @@
+// The faceoff executable: play in a window, or run headless for tests and tools.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/harness/engine.hpp"
+#include "engine/harness/headless_run.hpp"
+#include "engine/harness/options.hpp"
+#include "engine/harness/replay.hpp"
+#include "game/game.hpp"
+
+namespace {
+
+constexpr const char* kVersion = "faceoff 0.1.0";
+
+int badInput(const std::string& why) {
+    std::cerr << "faceoff: " << why << "\n" << fo::usageText();
+    return 2;
+}
+
+bool displayAvailable(std::string* why) {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((!x || !*x) && (!w || !*w) && (!driver || !*driver)) {
+        *why = "no display available (DISPLAY is not set)";
+        return false;
+    }
+    return true;
+}
+
+int playInWindow(fo::Engine& engine) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool focused = true;
+    while (true) {
+        SDL_Event ev;
+        // Without focus the game waits (paused) instead of spinning.
+        bool got = focused ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, 100);
+        while (got) {
+            if (ev.type == SDL_WINDOWEVENT) {
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+            }
+            if (!engine.handleEvent(ev)) return 0;
+            got = SDL_PollEvent(&ev);
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>((now - last) / freq);
+        last = now;
+        if (!focused) continue;
+        engine.frame(dt);
+        // Present is vsynced where the driver allows; cap at ~120 fps where it does not.
+        Uint64 spent = SDL_GetPerformanceCounter() - now;
+        double ms = spent * 1000.0 / freq;
+        if (ms < 8) SDL_Delay(static_cast<Uint32>(8 - ms));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fo::OptionsResult parsed = fo::parseOptions(args);
+    if (!parsed.options) return badInput(parsed.error);
+    const fo::Options& o = *parsed.options;
+    switch (o.action) {
+        case fo::Options::Action::Help: std::cout << fo::usageText(); return 0;
+        case fo::Options::Action::Version: std::cout << kVersion << "\n"; return 0;
+        case fo::Options::Action::List: std::cout << fo::game::levelList(); return 0;
+        case fo::Options::Action::Play: break;
+    }
+
+    std::optional<fo::ReplayScript> script;
+    if (!o.replayPath.empty()) {
+        std::string error;
+        script = fo::loadReplay(o.replayPath, &error);
+        if (!script) return badInput(error);
+    }
+    if (!o.headless) {
+        std::string why;
+        if (!displayAvailable(&why)) {
+            std::cerr << "faceoff: " << why << "; run it with --headless (see --help)\n";
+            return 1;
+        }
+    }
+
+    fo::EngineConfig config;
+    config.headless = o.headless;
+    config.width = o.width;
+    config.height = o.height;
+    config.seed = o.seed;
+    config.dataDir = o.dataDir;
+    config.offline = o.offline;
+    config.echoLog = !o.headless && std::getenv("FACEOFF_LOG") != nullptr;
+    std::string error;
+    auto engine = fo::Engine::create(config, &error);
+    if (!engine) {
+        std::cerr << "faceoff: " << error << (o.headless ? "" : "; run it with --headless (see --help)") << "\n";
+        return 1;
+    }
+    fo::game::install(*engine);
+    if (o.level) {
+        if (auto why = fo::game::openLevel(*engine, *o.level)) return badInput(*why);
+    }
+    if (!o.headless) return playInWindow(*engine);
+
+    fo::HeadlessResult r = fo::runHeadless(*engine, o, script ? &*script : nullptr);
+    if (r.exitCode != 0) std::cerr << "faceoff: " << r.error << "\n";
+    return r.exitCode;
+}
