@@ -1,0 +1,55 @@
+// An owned SDL texture plus the quad type the painter maps textures onto.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/core/math.hpp"
+
+namespace fo {
+
+// Four corners in the painter's local units, in the order the source rect's top-left,
+// top-right, bottom-right and bottom-left land on. Any quad works: rotated, sheared, mirrored.
+struct Quad {
+    Vec2 corners[4];
+
+    static constexpr Quad fromRect(Rect r) {
+        return Quad{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+    }
+};
+
+// Move-only owner of an SDL_Texture. It belongs to the renderer that made it and must be
+// destroyed before that renderer, which Graphics arranges for everything it hands out.
+class Texture {
+  public:
+    Texture() = default;
+    Texture(SDL_Texture* texture, int w, int h) : texture_(texture), w_(w), h_(h) {}
+    ~Texture() { reset(); }
+    Texture(Texture&& o) noexcept : texture_(o.texture_), w_(o.w_), h_(o.h_) { o.texture_ = nullptr; }
+    Texture& operator=(Texture&& o) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Straight-alpha RGBA pixels, 4 bytes each in R, G, B, A byte order, row after row.
+    // Gives an empty texture and an error when the size or buffer is wrong.
+    static Texture fromRgba(SDL_Renderer* renderer, int w, int h, std::span<const std::uint8_t> rgba,
+                            std::string* error);
+    // Copies a surface (any format); the surface stays the caller's.
+    static Texture fromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string* error);
+
+    explicit operator bool() const { return texture_ != nullptr; }
+    SDL_Texture* get() const { return texture_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    Rect bounds() const { return Rect{0, 0, float(w_), float(h_)}; }
+    void reset();
+
+  private:
+    SDL_Texture* texture_ = nullptr;
+    int w_ = 0, h_ = 0;
+};
+
+}  // namespace fo
