@@ -1,0 +1,86 @@
+// The product's level list: its fixed order and keys, the --list text, and why a level
+// cannot be opened.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/game_object.hpp"
+#include "game/common/level_list.hpp"
+
+namespace fo::game {
+namespace {
+
+TEST(LevelList, ProductOrderAndTheNumberedSpecialCases) {
+    LevelList list = productLevelList();
+    ASSERT_EQ(list.size(), 31);
+    struct Case {
+        int index;
+        const char* key;
+    };
+    for (Case c : {Case{0, "SeaBattle"}, Case{1, "PingPong"}, Case{16, "RythmHammer"}, Case{17, "Klutz"},
+                   Case{25, "Ludo"}, Case{26, "Tennis"}, Case{27, "HappyDragons"}, Case{28, "Bowling"},
+                   Case{29, "PaintFight"}, Case{30, "Dalgona"}}) {
+        ASSERT_NE(list.at(c.index), nullptr);
+        EXPECT_EQ(list.at(c.index)->key, c.key) << c.index;
+        EXPECT_EQ(list.indexOfKey(c.key), c.index);
+    }
+    EXPECT_EQ(list.at(31), nullptr);
+    EXPECT_EQ(list.at(-1), nullptr);
+}
+
+TEST(LevelList, DescribeHasOneLinePerLevel) {
+    LevelList list = productLevelList();
+    list.registerLevel(5, [](GameObject&) {});
+    std::istringstream in(list.describe());
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        if (n == 0) {
+            EXPECT_EQ(line, "0\tSeaBattle\tSea Battle\tnot built");
+        }
+        if (n == 5) {
+            EXPECT_EQ(line, "5\tTicTacToe\tTic Tac Toe\tbuilt");
+        }
+        ++n;
+    }
+    EXPECT_EQ(n, 31);
+}
+
+TEST(LevelList, WhyNotOpenableNamesTheRangeAndTheBuiltOnes) {
+    LevelList list = productLevelList();
+    EXPECT_EQ(*list.whyNotOpenable(31), "level 31 is out of range: valid levels are 0..30");
+    EXPECT_EQ(*list.whyNotOpenable(-2), "level -2 is out of range: valid levels are 0..30");
+    EXPECT_NE(list.whyNotOpenable(3)->find("no level is built yet"), std::string::npos);
+    list.registerLevel(7, [](GameObject&) {}).registerLevel(2, [](GameObject&) {});
+    EXPECT_FALSE(list.whyNotOpenable(7));
+    std::string why = *list.whyNotOpenable(3);
+    EXPECT_NE(why.find("(KnifeHit) is not built yet"), std::string::npos) << why;
+    EXPECT_NE(why.find("built levels: 2, 7"), std::string::npos) << why;
+    EXPECT_THROW(list.registerLevel(31, [](GameObject&) {}), std::out_of_range);
+}
+
+TEST(LevelList, RejectsBadKeys) {
+    auto make = [](std::vector<std::pair<std::string, std::string>> kv) {
+        std::vector<LevelEntry> e;
+        for (auto& [k, t] : kv) e.push_back({k, t, {}, {}});
+        return LevelList(std::move(e));
+    };
+    EXPECT_THROW(make({{"", "Empty"}}), std::invalid_argument);
+    EXPECT_THROW(make({{"Sea Battle", "Spaced"}}), std::invalid_argument);
+    EXPECT_THROW(make({{"Caf\xc3\xa9", "Accent"}}), std::invalid_argument);
+    EXPECT_THROW(make({{"Sumo", "A"}, {"Sumo", "B"}}), std::invalid_argument);
+    EXPECT_THROW(make({{"Sumo", ""}}), std::invalid_argument);
+    EXPECT_NO_THROW(make({{"Sumo2", "Sumo"}}));
+}
+
+TEST(LevelList, PictureFallsBackToInitials) {
+    LevelList list = productLevelList();
+    SpriteRecipe pic = levelPicture(*list.at(21));  // "Defend the Earth"
+    bool found = false;
+    for (const SpriteShape& s : pic.shapes)
+        if (auto* t = std::get_if<SpriteText>(&s)) found = t->text == "DTE";
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace fo::game
