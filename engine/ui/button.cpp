@@ -1,0 +1,13 @@
+#include "engine/ui/button.hpp"
+
+namespace fo {
+
+void Button::click() {
+    if (interactable() && isActiveAndEnabled()) handleClick();
+}
+
+void Button::inspect(Inspector& in) const {
+    in.field("interactable", interactable()).field("pressed", isPressed()).field("listeners", onClick.size());
+}
+
+}  // namespace fo
