@@ -1,0 +1,48 @@
+// A runtime with a tween system and one empty scene, stepped at 60 frames a second, plus
+// a component with a colour for the colour tweens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/runtime.hpp"
+#include "engine/tween/tweens.hpp"
+
+namespace fo::test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Tint : public Component, public ColorTarget {
+public:
+    Color color = Colors::white;
+    int writes = 0;
+    Color getColor() const override { return color; }
+    void setColor(Color c) override {
+        color = c;
+        ++writes;
+    }
+};
+
+struct TweenWorld : ::testing::Test {
+    Runtime rt;
+    TweenSystem* tweens = nullptr;
+
+    void SetUp() override {
+        tweens = &rt.addSystem<TweenSystem>();
+        rt.registerScene("main", [](Scene&) {});
+        rt.loadScene("main");
+    }
+    GameObject& make(const std::string& name, Vec3 at = {}) {
+        GameObject& g = rt.scene().createObject(name);
+        g.transform().localPosition = at;
+        return g;
+    }
+    void frames(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) rt.step(dt);
+    }
+    float x(GameObject& g) { return g.transform().position().x; }
+    bool logged(const std::string& needle) { return rt.log().contains("error", needle); }
+};
+
+}  // namespace fo::test
