@@ -56,6 +56,7 @@ class Graphics {
   private:
     Graphics() = default;
     bool finishSetup(std::string* error);
+    void clearSurface(Rect view, SDL_Color bar, SDL_Color fill);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the offscreen target when headless

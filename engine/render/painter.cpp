@@ -17,8 +17,8 @@ Rect intersect(Rect a, Rect b) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Limits textLimits)
-    : renderer_(renderer), textCache_(renderer, fonts, textLimits) {
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings textSettings)
+    : renderer_(renderer), textCache_(renderer, fonts, textSettings) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         rasterBias_ = Affine2::translate({0.5f, 0.5f});

@@ -29,7 +29,7 @@ struct TextAlign {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Limits textLimits = {});
+    Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings textSettings = {});
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 

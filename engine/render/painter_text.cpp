@@ -58,7 +58,7 @@ void Painter::text(std::string_view utf8, float fontPx, Color color, TextAlign a
     const SDL_Color tint = toSdlColor(color);
     forEachLine(utf8, [&](std::string_view text, int index) {
         if (text.empty()) return;
-        const std::optional<TextCache::Line> line = textCache_.line(text, layout.rasterPx, bold);
+        const std::optional<TextCache::Line> line = textCache_.line(text, layout.rasterPx, bold, tint);
         if (!line) {
             reportTextError();
             return;
@@ -92,8 +92,9 @@ void Painter::drawTextLine(const TextCache::Line& line, Vec2 topLeft, const Text
         for (Vec2& p : px) p = transform_.apply(p);
     }
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_Color modulate = line.tinted ? SDL_Color{255, 255, 255, 255} : color;
     const int first = mesh_.vertexCount();
-    for (int i = 0; i < 4; ++i) mesh_.vertex(px[i], color, uv[i]);
+    for (int i = 0; i < 4; ++i) mesh_.vertex(px[i], modulate, uv[i]);
     mesh_.triangle(first, first + 1, first + 2);
     mesh_.triangle(first, first + 2, first + 3);
     mesh_.submit(renderer_, line.texture->get(), rasterBias_);

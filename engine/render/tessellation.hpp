@@ -11,7 +11,7 @@
 namespace fo::tess {
 
 // Largest gap, in output pixels, allowed between a true curve and its polygon.
-inline constexpr float kCurveTolerancePx = 0.35f;
+inline constexpr float kCurveTolerancePx = 0.5f;
 inline constexpr int kMaxCurveSegments = 256;
 
 // Segments for an arc of `sweepRad` radians whose radius is `radiusPx` on screen. A whole

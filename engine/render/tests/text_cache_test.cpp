@@ -38,7 +38,7 @@ class TextCacheTest : public ::testing::Test {
         ASSERT_TRUE(fonts_) << error;
     }
     TextCache make(std::size_t entries, std::size_t bytes = std::size_t(1) << 30) {
-        return TextCache(graphics_->renderer(), *fonts_, TextCache::Limits{entries, bytes});
+        return TextCache(graphics_->renderer(), *fonts_, TextCache::Settings{entries, bytes, TextTint::Auto});
     }
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<FontLibrary> fonts_;
@@ -73,13 +73,13 @@ TEST_F(TextCacheTest, KeysOnSizeAndWeightAsWellAsText) {
 
 TEST_F(TextCacheTest, RespectsItsByteBoundButKeepsTheNewestLine) {
     TextCache probe = make(16);
-    const auto one = probe.line("0123456789", 24, false);
-    ASSERT_TRUE(one);
-    const std::size_t lineBytes = std::size_t(one->w) * std::size_t(one->h) * 4;
+    ASSERT_TRUE(probe.line("0123456789", 24, false));
+    const std::size_t lineBytes = probe.bytes();
+    ASSERT_GT(lineBytes, 0u);
 
     TextCache cache = make(100, lineBytes * 2 + lineBytes / 2);
     for (const char* s : {"0123456789", "1234567890", "2345678901", "3456789012"}) ASSERT_TRUE(cache.line(s, 24, false));
-    EXPECT_LE(cache.bytes(), cache.limits().maxBytes);
+    EXPECT_LE(cache.bytes(), cache.settings().maxBytes);
     EXPECT_EQ(cache.size(), 2u);
 
     TextCache tiny = make(100, 16);

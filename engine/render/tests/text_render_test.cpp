@@ -120,6 +120,31 @@ TEST_F(TextTest, ColourIsATintNotANewRaster) {
     EXPECT_TRUE(near(strongest, Colors::red, 0.05f)) << strongest.r << " " << strongest.g << " " << strongest.b;
 }
 
+TEST_F(TextTest, BakedAndModulatedTintsLookTheSame) {
+    // The software renderer bakes colours into a copy of the raster; GPUs modulate the white
+    // one. Both must give the same picture, and neither rasterises again for a new colour.
+    std::string error;
+    auto files = FontLibrary::findSystemFonts(&error);
+    ASSERT_TRUE(files) << error;
+    auto fonts = FontLibrary::open(*files, &error);
+    ASSERT_TRUE(fonts) << error;
+    std::vector<std::vector<Color>> pictures;
+    for (TextTint tint : {TextTint::VertexColour, TextTint::BakedCopy}) {
+        Painter p(graphics().renderer(), *fonts, TextCache::Settings{16, std::size_t(1) << 24, tint});
+        clear();
+        p.reset(graphics().gameViewport());
+        for (Color c : {Colors::white, Colors::red.withAlpha(0.7f), Colors::green}) {
+            p.text("Tint", 30, c, TextAlign::centered(), {90, 160});
+        }
+        EXPECT_EQ(p.textCache().stats().rasterisations, 1u);
+        EXPECT_EQ(p.textCache().bakesTints(), tint == TextTint::BakedCopy);
+        pictures.push_back(capture());
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) differing += near(pictures[0][i], pictures[1][i], 0.03f) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(TextTest, NewlinesStackLinesAndUtf8Renders) {
     const Vec2 one = painter().measureText("Ünï", 20);
     const Vec2 two = painter().measureText("Ünï\nçödé", 20);
