@@ -10,6 +10,13 @@ namespace fo {
 
 class RectTransform;
 
+// Graphics draw in their "draw frame": the object's local units mirrored in y, so that y
+// runs down the object as it does in pixels. The painter's software rasteriser is tuned for
+// maps that keep that orientation; through the mirroring canvas map (y up) rounded shapes
+// showed one-pixel seams between their bands. Mirroring is its own inverse.
+constexpr Vec2 mirrorY(Vec2 p) { return {p.x, -p.y}; }
+constexpr Rect mirrorY(const Rect& r) { return {r.x, -(r.y + r.h), r.w, r.h}; }
+
 class Graphic : public Component {
 public:
     Color color = Colors::white;
@@ -21,10 +28,10 @@ public:
     void setTint(Color tint) { tint_ = tint; }
     Color drawColor() const { return color * tint_; }
 
-    // Draws into `rect` (local units); the painter's transform already maps local units to
-    // output pixels.
+    // Draws into `rect`, given in the draw frame (see mirrorY); the painter's transform
+    // already maps the draw frame to output pixels.
     virtual void draw(Painter& painter, const Rect& rect) = 0;
-    // Whether a local point counts as on this graphic.
+    // Whether a local point (y up, not the draw frame) counts as on this graphic.
     virtual bool hitTest(const Rect& rect, Vec2 local) const { return rect.contains(local); }
 
     RectTransform* rectTransform() const;

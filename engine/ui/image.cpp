@@ -65,7 +65,8 @@ void Image::draw(Painter& painter, const Rect& rect) {
         const Rect b = sprite.geometryBounds();
         if (!(b.w > 0) && !(b.h > 0)) return;
         const float fit = std::min(b.w > 0 ? rect.w / b.w : 1e9f, b.h > 0 ? rect.h / b.h : 1e9f);
-        const Affine2 place = Affine2::translate(rect.center()) * Affine2::scale({fit, fit}) *
+        // Recipes are drawn y up, like the world they were made for.
+        const Affine2 place = Affine2::translate(rect.center()) * Affine2::scale({fit, -fit}) *
                               Affine2::translate(-b.center());
         drawSprite(painter, sprite, place, c);
         return;
@@ -73,9 +74,11 @@ void Image::draw(Painter& painter, const Rect& rect) {
     const bool whole = fillMethod_ == FillMethod::None || fillAmount_ >= 1;
     if (whole && shape == ImageShape::Rect) return painter.fillRect(rect, c);
     if (whole && shape == ImageShape::RoundedRect) return painter.fillRoundedRect(rect, cornerRadius, c);
-    drawPartial(painter, rect, c);
+    drawPartial(painter, mirrorY(rect), c);
 }
 
+// Fills are worked out in local units (y up, so "from the bottom" and "clockwise" mean what
+// they say) and mirrored into the draw frame at the end.
 void Image::drawPartial(Painter& painter, const Rect& rect, Color c) {
     const std::vector<ConvexRegion> regions = fillRegions(rect, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_);
     if (regions.empty()) return;
@@ -114,6 +117,7 @@ void Image::drawPartial(Painter& painter, const Rect& rect, Color c) {
         case ImageShape::Sprite: break;
     }
     if (triangles_.empty()) return;
+    for (Vec2& v : triangles_) v = mirrorY(v);
     const Color colors[1] = {c};
     painter.fillTriangles(triangles_, colors);
 }

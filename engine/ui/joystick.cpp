@@ -118,11 +118,11 @@ void Joystick::update() {
 void Joystick::draw(Painter& painter, const Rect&) {
     if (mode == JoystickMode::Floating && !showWhenIdle && pointer_ < 0 && knobOffset_.sqrLength() == 0) return;
     const Color t = drawColor();
-    const Vec2 c = ringCenter();
+    const Vec2 c = mirrorY(ringCenter());
     const float band = std::max(4.0f, ringRadius * 0.08f);
     painter.fillCircle(c, ringRadius, (ringColor * t).withAlpha(ringColor.a * t.a * 0.35f));
     painter.ring(c, ringRadius - band, ringRadius, ringColor * t);
-    painter.fillCircle(knobPosition(), knobRadius, knobColor * t);
+    painter.fillCircle(mirrorY(knobPosition()), knobRadius, knobColor * t);
 }
 
 void Joystick::inspect(Inspector& in) const {

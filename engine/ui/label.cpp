@@ -53,9 +53,9 @@ TextAlign textAlignOf(TextAnchor a) {
 
 Vec2 textAnchorPoint(const Rect& r, TextAnchor a) {
     const int i = static_cast<int>(a);
-    // Local units are y up: the upper row sits at the rect's maximum y.
+    // `r` is in the draw frame, y down: the upper row sits at the rect's minimum y.
     const float x = r.x + r.w * 0.5f * float(i % 3);
-    const float y = r.y + r.h - r.h * 0.5f * float(i / 3);
+    const float y = r.y + r.h * 0.5f * float(i / 3);
     return {x, y};
 }
 

@@ -63,7 +63,7 @@ private:
     bool hasFit_ = false;
 };
 
-// Where in the rect the text is pinned, and how the painter aligns it there.
+// Where in a draw-frame rect (y down) the text is pinned, and how the painter aligns it there.
 TextAlign textAlignOf(TextAnchor anchor);
 Vec2 textAnchorPoint(const Rect& rect, TextAnchor anchor);
 

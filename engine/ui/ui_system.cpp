@@ -32,12 +32,14 @@ bool degenerate(const UiFrame& f) {
 void drawTree(GameObject& g, const UiFrame& frame, const Affine2& canvasToScreen, Painter& painter, Log& log,
               size_t& drawn) {
     const Affine2 toScreen = canvasToScreen * frame.toCanvas;
+    const Affine2 drawToScreen = toScreen * Affine2::scale({1, -1});
+    const Rect drawRect = mirrorY(frame.rect);
     for (size_t i = 0; i < g.componentCount(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(g.component(i));
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
-        painter.setTransform(toScreen);
+        painter.setTransform(drawToScreen);
         try {
-            graphic->draw(painter, frame.rect);
+            graphic->draw(painter, drawRect);
             ++drawn;
         } catch (const std::exception& ex) {
             log.error("drawing " + graphic->typeName() + " on " + g.path() + " failed: " + ex.what());
