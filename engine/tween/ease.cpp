@@ -78,9 +78,11 @@ float evaluateEase(Ease ease, float t) {
 
         case Ease::InBack: return (kBack + 1.0f) * pow3(t) - kBack * pow2(t);
         case Ease::OutBack: return 1.0f + (kBack + 1.0f) * pow3(t - 1.0f) + kBack * pow2(t - 1.0f);
-        case Ease::InOutBack:
-            return t < 0.5f ? pow2(2.0f * t) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut) * 0.5f
-                            : (pow2(2.0f * t - 2.0f) * ((kBackInOut + 1.0f) * (2.0f * t - 2.0f) + kBackInOut) + 2.0f) * 0.5f;
+        case Ease::InOutBack: {
+            float u = 2.0f * t;
+            return t < 0.5f ? pow2(u) * ((kBackInOut + 1.0f) * u - kBackInOut) * 0.5f
+                            : (pow2(u - 2.0f) * ((kBackInOut + 1.0f) * (u - 2.0f) + kBackInOut) + 2.0f) * 0.5f;
+        }
 
         case Ease::InElastic:
             if (t == 0.0f || t == 1.0f) return t;
@@ -88,10 +90,12 @@ float evaluateEase(Ease ease, float t) {
         case Ease::OutElastic:
             if (t == 0.0f || t == 1.0f) return t;
             return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
-        case Ease::InOutElastic:
+        case Ease::InOutElastic: {
             if (t == 0.0f || t == 1.0f) return t;
-            return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) * 0.5f
-                            : std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut) * 0.5f + 1.0f;
+            float wave = std::sin((20.0f * t - 11.125f) * kElasticInOut);
+            return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * wave) * 0.5f
+                            : std::exp2(-20.0f * t + 10.0f) * wave * 0.5f + 1.0f;
+        }
 
         case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
         case Ease::OutBounce: return outBounce(t);

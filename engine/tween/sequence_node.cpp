@@ -38,11 +38,8 @@ void SequenceNode::shift(double by) {
 
 void SequenceNode::goTo(double p, bool callbacks) {
     Mark m = mark();
+    if (waitingOutDelay(p)) return;
     if (!started) {
-        if (p + kTimeEpsilon < delay) {
-            pos = p;
-            return;
-        }
         if (target.bound() && !target.alive()) return lose();
         started = true;
         checkStartable();

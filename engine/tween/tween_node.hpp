@@ -46,7 +46,7 @@ public:
 
     // Settings.
     double delay = 0;
-    double duration = 0;  // one cycle
+    double duration = 0;  // one cycle (the speed, for a speed-based tween not yet started)
     int loops = 1;        // -1: forever
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
@@ -112,6 +112,15 @@ protected:
     // False once this node or its root was killed or re-driven: the caller must stop.
     bool current(Mark m);
     bool fire(const Callback& cb, const char* what, Mark m);
+    // True (and nothing to render) while p is still inside the delay: before the first
+    // start, or again after a restart. A node sent back into its delay from beyond it (a
+    // sequence rewinding) is rendered once more, to show its start values.
+    bool waitingOutDelay(double p) {
+        if (p + kTimeEpsilon >= delay) return false;
+        if (started && pos + kTimeEpsilon >= delay) return false;
+        pos = p;
+        return true;
+    }
     // Start-of-run checks that need the final duration (known only once started).
     void checkStartable();
 };

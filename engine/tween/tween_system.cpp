@@ -246,10 +246,8 @@ void TweenSystem::afterRoutines(Runtime& rt) {
 
 void TweenSystem::sceneLoaded(Runtime& rt, Scene&) {
     attach(rt);
-    // The old scene's objects are gone: drop their tweens now rather than next frame, so
-    // counts taken right after a load are true and nothing they captured lingers.
-    for (auto& p : live_)
-        if (p && p->active() && p->target.bound() && !p->target.alive()) p->lose();
+    // The old scene's objects are gone: free their tweens now rather than next frame, so
+    // nothing their callbacks captured outlives the scene.
     compact();
 }
 

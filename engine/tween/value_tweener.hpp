@@ -78,11 +78,8 @@ public:
 
     void goTo(double p, bool callbacks) override {
         Mark m = mark();
+        if (waitingOutDelay(p)) return;
         if (!started) {
-            if (p + kTimeEpsilon < delay) {
-                pos = p;
-                return;
-            }
             if (!target.alive()) return lose();
             begin();
             if (callbacks && !fire(onStart, "onStart", m)) return;
@@ -101,9 +98,11 @@ public:
         set(valueAt(k, f));
 
         if (!callbacks || !forward) {
+            // Rewinding or played backwards by a yoyo sequence: cycles and the end count
+            // again on the next pass forwards.
             loopsReported = std::min(loopsReported, done);
             reachedEnd = atEnd && reachedEnd;
-            if (callbacks && !fire(onUpdate, "onUpdate", m)) return;
+            if (callbacks) fire(onUpdate, "onUpdate", m);
             return;
         }
         if (!fire(onUpdate, "onUpdate", m)) return;

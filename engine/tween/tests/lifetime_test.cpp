@@ -162,7 +162,7 @@ TEST_F(TweenWorld, ACallbackMayChainANewTweenWhichStartsNextFrame) {
     std::vector<float> seenAtStart;
     tween::moveX(g, 1, 0.1f).onComplete([&] {
         tween::moveX(g, 2, 0.1f).setEase(Ease::Linear).onStart([&] { seenAtStart.push_back(x(g)); });
-        // A kill of the target's tweens from here leaves the one just made alone.
+        // A kill of the target's tweens covers everything live at the call, new ones too.
         tween::killTweensOf(g);
     });
     frames(6);

@@ -86,6 +86,25 @@ TEST_F(Timeline, PrependPushesEverythingLater) {
     EXPECT_EQ(events, (Events{"early@3", "late@6"}));
 }
 
+TEST_F(Timeline, RestartRewindsEverythingAndWaitsOutTheDelayAgain) {
+    GameObject& a = make("a");
+    SequenceHandle s = tween::sequence(a)
+                           .appendCallback(note("go"))
+                           .append(tween::moveX(a, 1, 0.1f))
+                           .append(tween::moveX(a, 2, 0.1f))
+                           .setDelay(0.05f)
+                           .onComplete(note("done"));
+    frames(12);
+    EXPECT_GT(x(a), 1.0f);
+    s.restart();
+    EXPECT_EQ(x(a), 0.0f) << "both moves rewound, the later one first, so the first one's start shows";
+    frames(2);
+    EXPECT_EQ(events, (Events{"go@3"}));
+    frames(13);
+    EXPECT_EQ(events, (Events{"go@3", "go@15", "done@27"}));
+    EXPECT_EQ(x(a), 2.0f);
+}
+
 struct SequenceLoopCase {
     LoopType type;
     float xAt12, xAt13, xAt15, xAtEnd;
