@@ -117,7 +117,7 @@ void ScrollView::lateUpdate() {
         return;
     }
     if (velocity_ == 0) return;
-    velocity_ *= std::pow(decelerationRate, dt);
+    velocity_ *= std::pow(mathf::clamp01(decelerationRate), dt);
     if (std::fabs(velocity_) < kRestSpeed) velocity_ = 0;
     place(pos + velocity_ * dt);
 }

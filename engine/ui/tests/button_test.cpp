@@ -99,6 +99,32 @@ TEST_F(Buttons, ASecondFingerOnAHeldButtonIsIgnoredAndListenersCanBeCleared) {
     EXPECT_THROW(button->onClick.add(nullptr), std::invalid_argument);
 }
 
+TEST_F(Buttons, ToggleFlipsOnAClickShowsItsCheckmarkAndIgnoresSameValues) {
+    Toggle& sound = makeToggle(root(), "Sound", "Sound", true);
+    rectOf(sound).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 100}, {520, 110});
+    test::Calls<bool> changed;
+    sound.onValueChanged.add(changed.listener());
+    Graphic* check = sound.checkmark.get();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->enabled());
+
+    // The caption is part of the row: tapping it toggles too.
+    tap(rectOf(*sound.gameObject().find("Label")).screenCenter());
+    EXPECT_FALSE(sound.isOn());
+    EXPECT_FALSE(check->enabled()) << "hidden while off";
+    EXPECT_EQ(changed.count, 1);
+    EXPECT_FALSE(changed.last);
+
+    sound.setIsOn(false);
+    EXPECT_EQ(changed.count, 1) << "already off";
+    sound.setIsOnWithoutNotify(true);
+    EXPECT_TRUE(check->enabled());
+    EXPECT_EQ(changed.count, 1);
+    sound.setInteractable(false);
+    tap(sound);
+    EXPECT_TRUE(sound.isOn());
+}
+
 // Stands for a world piece that takes presses.
 struct WorldPad : Component {
     int downs = 0;

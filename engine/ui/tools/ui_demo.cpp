@@ -3,6 +3,7 @@
 // scrolling list and two joysticks with their knobs pushed. A second PNG ("..._open.png")
 // shows the same screen with the dropdown's list open over it.
 //   ui_demo [out.png] [width height]
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -141,6 +142,18 @@ int main(int argc, char** argv) {
         }
         rounds.show();
     }
+    rounds.hide();
+    // What a frame of this screen costs: layout, drawing and the frame around them.
+    constexpr int kFrames = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        graphics->beginFrame(Colors::black);
+        rt.step(1 / 60.0f);
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    std::printf("%.2f ms a frame over %d frames (clear included)\n", ms, kFrames);
+
     auto* redJoy = r.find("Stick")->getComponent<Joystick>();
     auto* blueJoy = blue.gameObject().find("Stick")->getComponent<Joystick>();
     std::printf("wrote %s (%dx%d, scale %.3f); red stick (%.2f, %.2f), blue stick (%.2f, %.2f), %zu graphics\n",
