@@ -5,7 +5,6 @@
 
 #include <cstddef>
 
-#include "engine/tween/color_target.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_handle.hpp"

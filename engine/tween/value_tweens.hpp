@@ -1,6 +1,6 @@
 // Tweens of values other than a transform: any float / Vec2 / Vec3 / Color / Quat through
-// a getter and a setter, and the named ones the game uses (colour and fade of a renderer,
-// a fill amount, a camera's size). The getter and setter run only while the target is
+// a getter and a setter, and the named ones the game uses (colour and fade of anything
+// coloured, a fill amount, a camera's size). The getter and setter run only while the target is
 // alive, so they may hold raw pointers into it, and into nothing else.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <type_traits>
 
 #include "engine/core/component.hpp"
-#include "engine/tween/color_target.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/tween/tween_target.hpp"
@@ -36,20 +35,26 @@ TweenHandle colorTo(const TweenTarget& target, std::function<Color()> get, std::
 TweenHandle fadeTo(const TweenTarget& target, std::function<Color()> get, std::function<void(Color)> set, float alpha,
                    float duration);
 
+// Any component showing a colour: Color getColor() const and setColor(Color). Renderers
+// have these; so does anything implementing the animators' ColorTarget. No base class is
+// asked for, so no module has to depend on this one to be tinted.
 template <class T>
-concept ColoredComponent = std::derived_from<T, Component> && std::derived_from<T, ColorTarget>;
+concept ColoredComponent = std::derived_from<T, Component> && requires(T& t, const T& ct, Color c) {
+    { ct.getColor() } -> std::convertible_to<Color>;
+    t.setColor(c);
+};
 
 template <ColoredComponent T>
 TweenHandle colorTo(T& target, Color end, float duration) {
-    ColorTarget* c = &target;
-    return colorTo(TweenTarget(static_cast<const Component&>(target)), [c] { return c->getColor(); },
+    T* c = &target;
+    return colorTo(TweenTarget(static_cast<const Component&>(target)), [c] { return Color(c->getColor()); },
                    [c](Color v) { c->setColor(v); }, end, duration);
 }
 
 template <ColoredComponent T>
 TweenHandle fadeTo(T& target, float alpha, float duration) {
-    ColorTarget* c = &target;
-    return fadeTo(TweenTarget(static_cast<const Component&>(target)), [c] { return c->getColor(); },
+    T* c = &target;
+    return fadeTo(TweenTarget(static_cast<const Component&>(target)), [c] { return Color(c->getColor()); },
                   [c](Color v) { c->setColor(v); }, alpha, duration);
 }
 

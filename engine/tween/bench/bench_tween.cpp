@@ -12,11 +12,11 @@
 
 namespace {
 
-class Sprite : public fo::Component, public fo::ColorTarget {
+class Sprite : public fo::Component {
 public:
     fo::Color color = fo::Colors::white;
-    fo::Color getColor() const override { return color; }
-    void setColor(fo::Color c) override { color = c; }
+    fo::Color getColor() const { return color; }
+    void setColor(fo::Color c) { color = c; }
 };
 
 }  // namespace

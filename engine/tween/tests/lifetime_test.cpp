@@ -84,7 +84,13 @@ TEST_F(TweenWorld, ADestroyedTargetIsNeverTouchedAgain) {
 }
 
 TEST_F(TweenWorld, ADestroyedComponentTakesItsTweensButNotItsObjects) {
-    struct CountingTint : Component, ColorTarget {
+    // Colour through virtual calls, as an interface would give it.
+    struct Coloured {
+        virtual ~Coloured() = default;
+        virtual Color getColor() const = 0;
+        virtual void setColor(Color) = 0;
+    };
+    struct CountingTint : Component, Coloured {
         std::shared_ptr<int> writes = std::make_shared<int>(0);
         Color getColor() const override { return Colors::white; }
         void setColor(Color) override { ++*writes; }

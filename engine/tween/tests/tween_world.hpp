@@ -1,5 +1,6 @@
 // A runtime with a tween system and one empty scene, stepped at 60 frames a second, plus
-// a component with a colour for the colour tweens.
+// a component with a colour for the colour tweens (plain getColor / setColor, as the
+// renderers have).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +14,11 @@ namespace fo::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class Tint : public Component, public ColorTarget {
+class Tint : public Component {
 public:
     Color color = Colors::white;
-    int writes = 0;
-    Color getColor() const override { return color; }
-    void setColor(Color c) override {
-        color = c;
-        ++writes;
-    }
+    Color getColor() const { return color; }
+    void setColor(Color c) { color = c; }
 };
 
 struct TweenWorld : ::testing::Test {
