@@ -39,13 +39,12 @@ void SequenceNode::shift(double by) {
 void SequenceNode::goTo(double p, bool callbacks) {
     Mark m = mark();
     if (waitingOutDelay(p)) return;
+    if (target.bound() && !target.alive()) return lose();
     if (!started) {
-        if (target.bound() && !target.alive()) return lose();
         started = true;
         checkStartable();
         if (callbacks && !fire(onStart, "onStart", m)) return;
     }
-    if (target.bound() && !target.alive()) return lose();
     if (!infinite()) p = std::min(p, span());
     pos = p;
 

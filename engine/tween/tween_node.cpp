@@ -120,15 +120,15 @@ bool TweenNode::current(Mark m) {
 }
 
 bool TweenNode::fire(const Callback& cb, const char* what, Mark m) {
-    if (cb && *cb) {
-        Callback hold = cb;  // the callback may replace itself on this node
-        try {
-            (*hold)();
-        } catch (const std::exception& ex) {
-            system.reportError(describe() + ": " + what + " threw: " + ex.what());
-        } catch (...) {
-            system.reportError(describe() + ": " + what + " threw");
-        }
+    // No game code runs without a callback, so nothing can have changed meanwhile.
+    if (!cb || !*cb) return true;
+    Callback hold = cb;  // the callback may replace itself on this node
+    try {
+        (*hold)();
+    } catch (const std::exception& ex) {
+        system.reportError(describe() + ": " + what + " threw: " + ex.what());
+    } catch (...) {
+        system.reportError(describe() + ": " + what + " threw");
     }
     return current(m);
 }

@@ -237,7 +237,7 @@ void TweenSystem::afterRoutines(Runtime& rt) {
         const size_t n = live_.size();
         for (size_t i = 0; i < n; ++i) {
             TweenNode* t = live_[i].get();
-            if (!t || !t->active()) continue;
+            if (!t) continue;  // advance() skips the dead
             guarded(*t, "updating", [&] { t->advance(t->unscaled ? unscaled : scaled); });
         }
     }

@@ -79,12 +79,12 @@ public:
     void goTo(double p, bool callbacks) override {
         Mark m = mark();
         if (waitingOutDelay(p)) return;
+        if (!target.alive()) return lose();
         if (!started) {
-            if (!target.alive()) return lose();
             begin();
+            // onStart may have destroyed the target; fire() then says stop.
             if (callbacks && !fire(onStart, "onStart", m)) return;
         }
-        if (!target.alive()) return lose();
         // Clamped only now: a speed-based tween learns its duration when it starts.
         if (!infinite()) p = std::min(p, span());
         bool forward = p >= pos;
@@ -96,6 +96,7 @@ public:
         int k = atEnd ? loops - 1 : done;
         double f = atEnd ? 1.0 : (duration > 0 ? std::clamp((t - k * duration) / duration, 0.0, 1.0) : 0.0);
         set(valueAt(k, f));
+        if (killed || epoch != m.self) return;  // a setter is game code too
 
         if (!callbacks || !forward) {
             // Rewinding or played backwards by a yoyo sequence: cycles and the end count
