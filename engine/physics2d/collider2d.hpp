@@ -1,0 +1,94 @@
+// The common base of the 2D colliders. A collider is a shape on the nearest Rigidbody2D of
+// its object or a parent; without one it is a static shape of its own that follows its
+// transform. Sizes are in the object's local units, scaled by its lossy scale when the
+// shape is built; setters rebuild, and refresh() rebuilds after a scale change.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/physics2d/physics_material2d.hpp"
+
+namespace fo {
+
+class PhysicsWorld2D;
+class Rigidbody2D;
+class FixtureBuilder;
+
+class Collider2D : public Component {
+public:
+    Collider2D() = default;
+    ~Collider2D() override;
+
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    const PhysicsMaterial2D& material() const { return material_; }
+    void setMaterial(const PhysicsMaterial2D& material);
+
+    // Null when the collider is a static shape of its own (or not in the world).
+    Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
+    // World-space box around the shape; a zero box at the transform when not in the world.
+    Rect bounds() const;
+    bool overlapPoint(Vec2 worldPoint) const;
+    // Rebuilds the shape from the current sizes, offset and scale.
+    void refresh();
+    bool isInWorld() const { return body_ != nullptr; }
+
+    void onEnable() final;
+    void onDisable() final;
+    void inspect(Inspector& out) const override;
+
+    // Engine internals.
+    b2Body* body() const { return body_; }
+    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    void attach();
+    void detach();
+    void forgetBody();
+    void forgetWorld();
+    // Moves onto the nearest body when that is no longer the one it is on.
+    void rehome();
+    // Follows what a game changed since the last step: the layer, the transform.
+    void syncFromTransform();
+    int filterLayer() const { return layer_; }
+    // Bumped each time the collider leaves the world: a callback queued for an earlier stay
+    // in the world is not delivered after it came back.
+    uint32_t membership() const { return membership_; }
+    size_t worldIndex = static_cast<size_t>(-1);
+
+protected:
+    // Adds the shape in this collider's local units (offset included) to the builder.
+    virtual void buildShape(FixtureBuilder& builder) const = 0;
+    // Rebuilds when already in the world; setters call this after validating.
+    void shapeChanged();
+
+private:
+    Rigidbody2D* nearestBody() const;
+    Affine2 worldAffine() const;
+    Affine2 relativeToBody() const;
+    void rememberPose();
+    PhysicsWorld2D* world_ = nullptr;
+    Rigidbody2D* rigidbody_ = nullptr;
+    b2Body* body_ = nullptr;
+    bool ownsBody_ = false;
+    std::vector<b2Fixture*> fixtures_;
+    Vec2 offset_;
+    bool trigger_ = false;
+    PhysicsMaterial2D material_;
+    int layer_ = 0;     // the layer the filter uses (always 0..31)
+    int rawLayer_ = 0;  // the object's layer when last looked at
+    uint32_t membership_ = 0;
+    // Where the shape was built from: our own static body's pose, or our pose relative to
+    // the body we are on when that body is on another object.
+    Vec3 builtPosition_;
+    Quat builtRotation_;
+    Affine2 builtRelative_;
+};
+
+}  // namespace fo

@@ -1,0 +1,172 @@
+#include "engine/physics2d/physics_world2d.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/runtime.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/joint2d.hpp"
+#include "engine/physics2d/physics_units.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
+
+namespace fo {
+
+namespace {
+
+constexpr size_t kNotListed = static_cast<size_t>(-1);
+
+// The registries are unordered lists where each member knows its slot, so joining and
+// leaving are constant time however many bodies a scene has.
+template <class T>
+void listAdd(std::vector<T*>& list, T& item) {
+    if (item.worldIndex != kNotListed) return;
+    item.worldIndex = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void listRemove(std::vector<T*>& list, T& item) {
+    size_t i = item.worldIndex;
+    if (i == kNotListed || i >= list.size() || list[i] != &item) return;
+    list[i] = list.back();
+    list[i]->worldIndex = i;
+    list.pop_back();
+    item.worldIndex = kNotListed;
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() { resetWorld(); }
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    // Components that outlive the system (they should not) must not reach into a dead world.
+    for (Joint2D* j : joints_) j->forgetWorld();
+    for (Collider2D* c : colliders_) c->forgetWorld();
+    for (Rigidbody2D* b : bodies_) b->forgetWorld();
+    world_.reset();
+}
+
+void PhysicsWorld2D::resetWorld() {
+    b2Vec2 g = world_ ? world_->GetGravity() : phys::toB2(kDefaultGravity);
+    world_ = std::make_unique<b2World>(g);
+    world_->SetContactListener(&listener_);
+    world_->SetContactFilter(&listener_);
+    ground_ = nullptr;
+}
+
+Vec2 PhysicsWorld2D::gravity() const { return phys::fromB2(world_->GetGravity()); }
+void PhysicsWorld2D::setGravity(Vec2 g) { world_->SetGravity(phys::toB2(g)); }
+
+void PhysicsWorld2D::setIterations(int velocity, int position) {
+    if (velocity < 1 || position < 1)
+        throw std::invalid_argument("PhysicsWorld2D::setIterations: both counts must be at least 1, got " +
+                                    std::to_string(velocity) + " and " + std::to_string(position));
+    velocityIterations_ = velocity;
+    positionIterations_ = position;
+}
+
+b2Body& PhysicsWorld2D::groundBody() {
+    if (!ground_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground_ = world_->CreateBody(&def);
+    }
+    return *ground_;
+}
+
+void PhysicsWorld2D::add(Rigidbody2D& body) { listAdd(bodies_, body); }
+void PhysicsWorld2D::remove(Rigidbody2D& body) { listRemove(bodies_, body); }
+void PhysicsWorld2D::add(Collider2D& collider) { listAdd(colliders_, collider); }
+void PhysicsWorld2D::add(Joint2D& joint) { listAdd(joints_, joint); }
+void PhysicsWorld2D::remove(Joint2D& joint) { listRemove(joints_, joint); }
+
+void PhysicsWorld2D::remove(Collider2D& collider, bool tellPartners) {
+    // Local, because delivering these exits may run game code that removes more colliders.
+    std::vector<ContactNotice> exits;
+    tracker_.removeCollider(collider, exits);
+    listener_.purge(collider);
+    listRemove(colliders_, collider);
+    if (tellPartners) dispatcher_.queueExits(exits);
+}
+
+void PhysicsWorld2D::claimColliders(Rigidbody2D& body) {
+    std::vector<Collider2D*> found;
+    body.gameObject().getComponentsInChildren(found);
+    for (Collider2D* c : found) c->rehome();
+}
+
+void PhysicsWorld2D::beforeStep(float dt) {
+    if (layers_.revision() != seenLayersRevision_) {
+        seenLayersRevision_ = layers_.revision();
+        for (Collider2D* c : colliders_)
+            for (b2Fixture* f : c->fixtures()) f->Refilter();
+    }
+    syncTransforms();
+    for (Rigidbody2D* b : bodies_) b->beforeStep(dt);
+    for (Joint2D* j : joints_) j->tryConnect();
+}
+
+void PhysicsWorld2D::syncTransforms() {
+    for (Rigidbody2D* b : bodies_) b->syncFromTransform();
+    // By index: a collider that finds itself out of the world may rejoin (never leave) here.
+    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->syncFromTransform();
+}
+
+void PhysicsWorld2D::afterStep() {
+    for (Rigidbody2D* b : bodies_) b->afterStep();
+}
+
+void PhysicsWorld2D::fixedStep(Runtime&, float dt) {
+    if (dt <= 0) return;
+    beforeStep(dt);
+    world_->Step(dt, velocityIterations_, positionIterations_);
+    ++steps_;
+    afterStep();
+    tracker_.absorb(listener_.events());
+    listener_.clear();
+    triggers_.scan(*world_, colliders_, layers_, tracker_);
+    notices_.clear();
+    tracker_.collect(notices_);
+    dispatcher_.run(notices_);
+}
+
+void PhysicsWorld2D::sceneWillUnload(Runtime&, Scene&) {
+    // The next scene starts with an empty world. Whatever survives the load is rebuilt in
+    // sceneLoaded; the rest is about to be destroyed and must find nothing to take down.
+    for (Joint2D* j : joints_) j->forgetWorld();
+    for (Collider2D* c : colliders_) c->forgetWorld();
+    for (Rigidbody2D* b : bodies_) b->forgetWorld();
+    joints_.clear();
+    colliders_.clear();
+    bodies_.clear();
+    tracker_.clear();
+    listener_.clear();
+    notices_.clear();
+    resetWorld();
+}
+
+void PhysicsWorld2D::sceneLoaded(Runtime&, Scene& scene) {
+    // Objects carried over from the last scene, and any made before this system was added.
+    for (Rigidbody2D* b : scene.findObjectsOfType<Rigidbody2D>()) b->ensureBody();
+    for (Collider2D* c : scene.findObjectsOfType<Collider2D>())
+        if (!c->isInWorld()) c->attach();
+    for (Joint2D* j : scene.findObjectsOfType<Joint2D>()) j->join();
+}
+
+void PhysicsWorld2D::dump(nlohmann::json& out) const {
+    nlohmann::json bodies = nlohmann::json::array();
+    for (const Rigidbody2D* b : bodies_) {
+        bodies.push_back({{"object", b->gameObject().path()},
+                          {"position", {b->position().x, b->position().y}},
+                          {"rotation", b->rotation()},
+                          {"velocity", {b->velocity().x, b->velocity().y}},
+                          {"awake", b->isAwake()}});
+    }
+    out["physics2d"] = {{"steps", steps_},
+                        {"bodies", bodies},
+                        {"colliders", colliders_.size()},
+                        {"joints", joints_.size()},
+                        {"touchingPairs", tracker_.touchingPairs()}};
+}
+
+}  // namespace fo

@@ -1,0 +1,126 @@
+// The 2D physics of the current scene: one Box2D world, stepped from the runtime's fixed
+// steps (so timeScale 0 stops it), with the bodies following their transforms and contact
+// callbacks delivered after each step. Add it with rt.addSystem<PhysicsWorld2D>(); a
+// component finds it with runtime().findSystem<PhysicsWorld2D>().
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.hpp"
+#include "engine/physics2d/collider_pointer_raycaster.hpp"
+#include "engine/physics2d/contact_dispatcher.hpp"
+#include "engine/physics2d/contact_listener2d.hpp"
+#include "engine/physics2d/contact_tracker.hpp"
+#include "engine/physics2d/layers2d.hpp"
+#include "engine/physics2d/physics_queries.hpp"
+#include "engine/physics2d/trigger_overlaps.hpp"
+
+namespace fo {
+
+class Rigidbody2D;
+class Collider2D;
+class Joint2D;
+class GameObject;
+
+class PhysicsWorld2D : public System {
+public:
+    static constexpr Vec2 kDefaultGravity{0, -9.81f};
+
+    PhysicsWorld2D();
+    ~PhysicsWorld2D() override;
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 g);
+    int velocityIterations() const { return velocityIterations_; }
+    int positionIterations() const { return positionIterations_; }
+    // Solver passes per step; throws std::invalid_argument for a count below 1.
+    void setIterations(int velocity, int position);
+
+    Layers2D& layers() { return layers_; }
+    const Layers2D& layers() const { return layers_; }
+
+    // Queries. A zero direction (or a zero distance) asks what contains the origin; a ray
+    // that starts inside a collider hits it at distance 0.
+    // Bad arguments (not finite, a negative distance, radius or size) throw
+    // std::invalid_argument naming the query.
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float maxDistance = kUnlimitedRayDistance,
+                         QueryFilter2D filter = {});
+    // Every collider along the ray, nearest first, each once.
+    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float maxDistance = kUnlimitedRayDistance,
+                                         QueryFilter2D filter = {});
+    Collider2D* overlapPoint(Vec2 point, QueryFilter2D filter = {});
+    std::vector<Collider2D*> overlapPointAll(Vec2 point, QueryFilter2D filter = {});
+    Collider2D* overlapCircle(Vec2 centre, float radius, QueryFilter2D filter = {});
+    std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, QueryFilter2D filter = {});
+    Collider2D* overlapBox(Vec2 centre, Vec2 size, float angleDegrees, QueryFilter2D filter = {});
+    std::vector<Collider2D*> overlapBoxAll(Vec2 centre, Vec2 size, float angleDegrees, QueryFilter2D filter = {});
+
+    // Bodies and static colliders whose transforms a game wrote take their new poses now
+    // rather than at the next step. Queries and the pointer raycaster do this first.
+    void syncTransforms();
+
+    // For the input system: input.addRaycaster(physics.pointerRaycaster()).
+    ColliderPointerRaycaster& pointerRaycaster() { return pointerRaycaster_; }
+
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t jointCount() const { return joints_.size(); }
+    size_t touchingPairs() const { return tracker_.touchingPairs(); }
+    uint64_t stepCount() const { return steps_; }
+
+    void fixedStep(Runtime& rt, float dt) override;
+    void sceneWillUnload(Runtime& rt, Scene& scene) override;
+    void sceneLoaded(Runtime& rt, Scene& scene) override;
+    void dump(nlohmann::json& out) const override;
+
+    // Engine internals, for the components.
+    b2World& world() { return *world_; }
+    const b2World& world() const { return *world_; }
+    // A static body at the origin for joints anchored to the world; made on first use.
+    b2Body& groundBody();
+    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+    void add(Rigidbody2D& body);
+    void remove(Rigidbody2D& body);
+    void add(Collider2D& collider);
+    // The collider has left the world: its partners get their exits (unless it is being
+    // torn down without ever being disabled, when nobody may be called).
+    void remove(Collider2D& collider, bool tellPartners);
+    void add(Joint2D& joint);
+    void remove(Joint2D& joint);
+    // A body appeared under `root`: colliders there that now belong to it move onto it.
+    void claimColliders(Rigidbody2D& body);
+
+private:
+    void resetWorld();
+    void beforeStep(float dt);
+    void afterStep();
+    // Queries share these: a fixture passes when its collider is live and the filter admits it.
+    void pointQuery(Vec2 point, QueryFilter2D filter, std::vector<Collider2D*>& out, bool firstOnly);
+    void shapeQuery(const b2Shape& shape, const b2Transform& xf, QueryFilter2D filter, std::vector<Collider2D*>& out,
+                    bool firstOnly);
+
+    Layers2D layers_;
+    ContactListener2D listener_{layers_};
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    ContactTracker tracker_;
+    ContactDispatcher dispatcher_{tracker_};
+    TriggerOverlaps triggers_;
+    ColliderPointerRaycaster pointerRaycaster_{*this};
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<ContactNotice> notices_;
+    std::vector<ContactNotice> exits_;
+    uint64_t seenLayersRevision_ = 0;
+    int velocityIterations_ = 8;
+    int positionIterations_ = 3;
+    uint64_t steps_ = 0;
+};
+
+}  // namespace fo

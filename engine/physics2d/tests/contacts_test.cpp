@@ -1,0 +1,196 @@
+#include "engine/physics2d/tests/physics_scene.hpp"
+
+namespace fo {
+namespace {
+
+using test::ContactLog;
+using test::PhysicsScene;
+using Contacts = PhysicsScene;
+
+TEST_F(Contacts, LandingEntersStaysAndExitsWithDataSeenFromEachSide) {
+    GameObject& fl = floor();
+    ContactLog& floorLog = logOn(fl);
+    GameObject& b = ball("ball", {0, 1.25f});
+    ContactLog& ballLog = logOn(b);
+    int guard = 0;
+    while (ballLog.calls().empty() && ++guard < 200) steps(1);
+    ASSERT_EQ(ballLog.calls(), (std::vector<std::string>{"enter:floor"}));
+    EXPECT_EQ(floorLog.calls(), (std::vector<std::string>{"enter:ball"}));
+
+    const Collision2D& seenByBall = ballLog.enters.front();
+    EXPECT_EQ(seenByBall.gameObject, &fl);
+    EXPECT_EQ(seenByBall.rigidbody, nullptr) << "the floor has no body";
+    EXPECT_EQ(seenByBall.ownRigidbody, b.getComponent<Rigidbody2D>());
+    EXPECT_NEAR(seenByBall.normal.y, 1, 1e-4f) << "from the floor into the ball";
+    EXPECT_GT(seenByBall.relativeVelocity.y, 3) << "the floor closes on the ball from below";
+    ASSERT_GE(seenByBall.contacts().size(), 1u);
+    EXPECT_NEAR(seenByBall.contacts()[0].point.y, 0, 0.05f);
+    const Collision2D& seenByFloor = floorLog.enters.front();
+    EXPECT_NEAR(seenByFloor.normal.y, -1, 1e-4f);
+    EXPECT_NEAR(seenByFloor.relativeVelocity.y, -seenByBall.relativeVelocity.y, 1e-4f);
+
+    steps(10);
+    EXPECT_EQ(ballLog.count("stay:floor"), 10) << "one stay a step while touching";
+    b.transform().setPosition(Vec2{0, 5});
+    steps(1);
+    EXPECT_EQ(ballLog.count("exit:floor"), 1);
+    EXPECT_EQ(floorLog.count("exit:ball"), 1);
+    steps(5);
+    EXPECT_EQ(ballLog.count("stay:floor"), 10);
+}
+
+TEST_F(Contacts, MultiPieceShapesAndChildCollidersCountAsOnePairAndReachTheBody) {
+    floor();
+    GameObject& cart = object("cart", {0, 0.6f});
+    body(cart).setFreezeRotation(true);
+    ContactLog& cartLog = logOn(cart);
+    GameObject& wheel = object("wheel", {0, 0.25f}, &cart);
+    wheel.addComponent<CapsuleCollider2D>().setSize({0.5f, 3}, CapsuleCollider2D::Direction::Horizontal);
+    ContactLog& wheelLog = logOn(wheel);
+    steps(20);
+    EXPECT_EQ(wheelLog.count("enter:floor"), 1) << "three pieces, one pair";
+    EXPECT_EQ(cartLog.count("enter:floor"), 1) << "the body's object hears about its child's contacts";
+}
+
+struct TriggerCase {
+    const char* what;
+    BodyType2D mover;       // moves right through the zone
+    bool zoneHasBody;       // the zone is kinematic rather than a bare static shape
+    bool moverIsTrigger;    // else the zone is the trigger
+    bool moverHasBody;
+    int expected;           // enters (and exits) each side sees
+};
+
+class Triggers : public PhysicsScene, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(Triggers, EnterOnceStayWhileInsideExitOnceOnLeaving) {
+    const TriggerCase& c = GetParam();
+    physics->setGravity({0, 0});
+    GameObject& zone = object("zone", {0, 0});
+    if (c.zoneHasBody) body(zone, BodyType2D::Kinematic);
+    zone.addComponent<BoxCollider2D>().setTrigger(!c.moverIsTrigger);
+    ContactLog& zoneLog = logOn(zone);
+
+    GameObject& mover = object("mover", {-2, 0});
+    Rigidbody2D* rb = c.moverHasBody ? &body(mover, c.mover) : nullptr;
+    mover.addComponent<CircleCollider2D>().setTrigger(c.moverIsTrigger);
+    ContactLog& moverLog = logOn(mover);
+    for (int i = 0; i < 40; ++i) {  // 4 m at 0.1 m a step, right through the zone
+        if (rb) {
+            rb->setVelocity({5, 0});
+        } else {
+            mover.transform().translate({0.1f, 0, 0});
+        }
+        steps(1);
+    }
+    EXPECT_EQ(moverLog.count("tenter:zone"), c.expected) << c.what;
+    EXPECT_EQ(moverLog.count("texit:zone"), c.expected) << c.what;
+    EXPECT_EQ(zoneLog.count("tenter:mover"), c.expected) << c.what;
+    EXPECT_EQ(zoneLog.count("texit:mover"), c.expected) << c.what;
+    if (c.expected > 0) {
+        EXPECT_GT(moverLog.count("tstay:zone"), 5) << c.what;
+    }
+    EXPECT_EQ(moverLog.countKind("enter"), 0) << "triggers never collide";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Triggers,
+    ::testing::Values(TriggerCase{"dynamic through static trigger", BodyType2D::Dynamic, false, false, true, 1},
+                      TriggerCase{"kinematic through static trigger", BodyType2D::Kinematic, false, false, true, 1},
+                      TriggerCase{"kinematic trigger over static shape", BodyType2D::Kinematic, false, true, true, 1},
+                      TriggerCase{"kinematic through kinematic trigger", BodyType2D::Kinematic, true, false, true, 1},
+                      TriggerCase{"kinematic trigger through kinematic", BodyType2D::Kinematic, true, true, true, 1},
+                      TriggerCase{"bare static shape by static trigger", BodyType2D::Dynamic, false, false, false, 0}));
+
+// What a callback does to the pair it is told about.
+struct ActionCase {
+    const char* what;
+    bool actOnOther;  // else on itself
+    bool destroy;     // else deactivate
+};
+
+class CallbackActions : public PhysicsScene, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(CallbackActions, ChangingThePairInsideACallbackIsSafeAndFinal) {
+    const ActionCase& c = GetParam();
+    floor();
+    GameObject& actor = ball("actor", {0, 0.5f});
+    GameObject& other = ball("other", {0.3f, 0.5f});  // the two balls start overlapping
+    ContactLog& actorLog = logOn(actor);
+    ContactLog& otherLog = logOn(other);
+    actorLog.onEnter = [&](GameObject& who) {
+        if (who.name != "other") return;
+        GameObject& target = c.actOnOther ? who : actor;
+        if (c.destroy) {
+            rt.scene().destroy(target);
+        } else {
+            target.setActive(false);
+        }
+    };
+    std::shared_ptr<test::Journal> actorSaw = actorLog.journal;
+    std::shared_ptr<test::Journal> goneSaw = c.actOnOther ? otherLog.journal : actorLog.journal;
+    ContactLog& keptLog = c.actOnOther ? actorLog : otherLog;
+    steps(30);
+    std::string gone = c.actOnOther ? "other" : "actor", kept = c.actOnOther ? "actor" : "other";
+    // Which of the two hears the enter first is Box2D's order; either way the pair ends
+    // once: the partner hears an exit exactly when it heard the enter, and nothing between.
+    EXPECT_EQ(actorSaw->count("enter:other"), 1) << c.what;
+    EXPECT_LE(keptLog.count("enter:" + gone), 1) << c.what;
+    EXPECT_EQ(keptLog.count("exit:" + gone), keptLog.count("enter:" + gone)) << c.what;
+    EXPECT_EQ(keptLog.count("stay:" + gone), 0) << c.what;
+    EXPECT_EQ(goneSaw->countKind("stay") + goneSaw->countKind("exit"), 0) << c.what << ": nothing reaches it once gone";
+    EXPECT_EQ(keptLog.count("enter:floor"), 1) << c.what << ": the partner carries on";
+    EXPECT_EQ(rt.log().errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, CallbackActions,
+                         ::testing::Values(ActionCase{"destroy the other", true, true},
+                                           ActionCase{"deactivate the other", true, false},
+                                           ActionCase{"destroy itself", false, true},
+                                           ActionCase{"deactivate itself", false, false}));
+
+TEST_F(Contacts, DeactivatingAnObjectGivesItsPartnersAnExitAtOnce) {
+    GameObject& fl = floor();
+    ContactLog& floorLog = logOn(fl);
+    GameObject& b = ball("ball", {0, 0.24f});
+    ContactLog& ballLog = logOn(b);
+    steps(5);
+    ASSERT_EQ(ballLog.count("enter:floor"), 1);
+    fl.setActive(false);
+    EXPECT_EQ(ballLog.count("exit:floor"), 1) << "delivered as the floor leaves";
+    EXPECT_EQ(floorLog.countKind("exit"), 0) << "the floor itself hears nothing more";
+    steps(5);
+    EXPECT_EQ(ballLog.count("exit:floor"), 1);
+    EXPECT_EQ(ballLog.countKind("stay"), 4);
+}
+
+TEST_F(Contacts, ATriggerThatBecomesSolidLeavesAsTriggerAndEntersAsCollision) {
+    floor();
+    GameObject& b = ball("ball", {0, 0.2f});
+    auto& shape = *b.getComponent<CircleCollider2D>();
+    shape.setTrigger(true);
+    b.getComponent<Rigidbody2D>()->setGravityScale(0);
+    ContactLog& log = logOn(b);
+    steps(3);
+    ASSERT_EQ(log.count("tenter:floor"), 1);
+    shape.setTrigger(false);
+    steps(3);
+    EXPECT_EQ(log.count("texit:floor"), 1);
+    EXPECT_EQ(log.count("enter:floor"), 1);
+}
+
+TEST_F(Contacts, AThrowingCallbackIsLoggedAndTheOtherSideStillHears) {
+    struct Thrower : Component {
+        void onCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("kaboom"); }
+    };
+    GameObject& fl = floor();
+    fl.addComponent<Thrower>();
+    GameObject& b = ball("ball", {0, 0.3f});
+    ContactLog& log = logOn(b);
+    steps(5);
+    EXPECT_EQ(log.count("enter:floor"), 1);
+    EXPECT_TRUE(rt.log().contains("error", "kaboom"));
+}
+
+}  // namespace
+}  // namespace fo
