@@ -79,6 +79,7 @@ bool Graphics::finishSetup(std::string* error) {
     }
     painter_ = std::make_unique<Painter>(renderer_, *fonts_);
     handleResize();
+    painter_->reset(gameViewport());  // usable (measuring, drawing) even before a first frame
     return true;
 }
 

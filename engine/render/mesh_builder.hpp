@@ -41,11 +41,37 @@ class MeshBuilder {
     }
     // a, b, c, d in order around the quad.
     void quad(int a, int b, int c, int d) {
-        // Split along b-d: SDL's software renderer recognises the a-c split of an axis-aligned
-        // quad and turns it into a rectangle fill, which measured two to three times slower
-        // than its triangle filler for the sizes the game draws.
-        triangle(a, b, d);
-        triangle(b, c, d);
+        // SDL's software renderer recognises an axis-aligned quad split along a-c and fills
+        // it as a rectangle. That measured about 30% faster than its triangle filler when
+        // blending, but two to three times slower when opaque; so translucent quads split
+        // along a-c and opaque ones along b-d. GPU renderers draw either the same.
+        if (vertices_[std::size_t(a)].color.a != 255) {
+            triangle(a, b, c);
+            triangle(a, c, d);
+        } else {
+            triangle(a, b, d);
+            triangle(b, c, d);
+        }
+    }
+
+    // Fills the convex polygon made of `count` consecutive vertices from `first`, in order
+    // around it. A zig-zag across the polygon rather than a fan from one corner: the same
+    // count - 2 triangles, but short wide ones whose bounding boxes, which the software
+    // rasteriser pays for, add up to about half as much on a large disc.
+    void convexPolygon(int first, int count) {
+        if (count < 3) return;
+        int p0 = 0, p1 = 1, lo = 2, hi = count - 1;
+        for (int t = 0; t < count - 2; ++t) {
+            const int next = t % 2 == 0 ? hi-- : lo++;
+            // Every other triangle is listed the other way round to keep one winding.
+            if (t % 2 == 0) {
+                triangle(first + p0, first + p1, first + next);
+            } else {
+                triangle(first + p1, first + p0, first + next);
+            }
+            p0 = p1;
+            p1 = next;
+        }
     }
 
     // Maps every position through `toPixels`, draws, and leaves the builder empty. Opaque

@@ -35,7 +35,7 @@ void PolygonTriangulator::fill(MeshBuilder& mesh, std::span<const Vec2> points, 
         convex = turn(points_[i], points_[(i + 1) % n], points_[(i + 2) % n]) * winding_ >= 0;
     }
     if (convex) {
-        for (int i = 1; i + 1 < n; ++i) mesh.triangle(first, first + i, first + i + 1);
+        mesh.convexPolygon(first, n);
         return;
     }
 

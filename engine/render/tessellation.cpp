@@ -33,13 +33,12 @@ void rect(MeshBuilder& mesh, Rect r, SDL_Color color) {
 void circle(MeshBuilder& mesh, Vec2 center, float radius, SDL_Color color, float pixelScale) {
     if (!(radius > 0)) return;
     const int n = arcSegments(radius * pixelScale, kTwoPi);
-    const int hub = mesh.vertex(center, color);
     const int first = mesh.vertexCount();
     for (int i = 0; i < n; ++i) {
         const float t = kTwoPi * float(i) / float(n);
         mesh.vertex(center + Vec2{std::cos(t), std::sin(t)} * radius, color);
     }
-    for (int i = 0; i < n; ++i) mesh.triangle(hub, first + i, first + (i + 1) % n);
+    mesh.convexPolygon(first, n);
 }
 
 void ringSector(MeshBuilder& mesh, Vec2 center, float rInner, float rOuter, float startRad, float sweepRad,

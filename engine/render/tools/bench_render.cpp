@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -16,28 +17,44 @@ using namespace fo;
 namespace {
 
 struct Timing {
-    double mean, median, p95;
+    double mean, median, p95, cpuMedian;
 };
 
+// Thread CPU time, which other processes on a busy machine disturb far less than wall time.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 Timing measure(Graphics& g, int frames, const std::function<void(Painter&, int)>& draw) {
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     ms.reserve(frames);
+    cpu.reserve(frames);
     for (int f = -10; f < frames; ++f) {  // ten warm-up frames fill caches and buffers
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
         g.beginFrame(Color::rgb(24, 26, 36));
         draw(g.painter(), f + 10);
         g.endFrame();
+        const double c1 = cpuMs();
         const auto t1 = std::chrono::steady_clock::now();
-        if (f >= 0) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (f >= 0) {
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            cpu.push_back(c1 - c0);
+        }
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     double sum = 0;
     for (double v : ms) sum += v;
-    return {sum / double(ms.size()), ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]};
+    return {sum / double(ms.size()), ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)],
+            cpu[cpu.size() / 2]};
 }
 
 void print(const char* what, Timing t) {
-    std::printf("%-28s mean %6.3f ms   median %6.3f ms   p95 %6.3f ms\n", what, t.mean, t.median, t.p95);
+    std::printf("%-28s mean %6.3f ms   median %6.3f ms   p95 %6.3f ms   cpu median %6.3f ms\n", what, t.mean,
+                t.median, t.p95, t.cpuMedian);
 }
 
 }  // namespace
