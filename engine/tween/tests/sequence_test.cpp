@@ -86,6 +86,23 @@ TEST_F(Timeline, PrependPushesEverythingLater) {
     EXPECT_EQ(events, (Events{"early@3", "late@6"}));
 }
 
+TEST_F(Timeline, APartsOwnDelayAndLoopsTakeTheirPlaceOnTheTimeline) {
+    GameObject& a = make("a");
+    SequenceHandle s = tween::sequence(a)
+                           .append(tween::moveX(a, 1, 0.05f)
+                                       .setDelay(0.05f)
+                                       .setLoops(2, LoopType::Yoyo)
+                                       .onStart(note("bob+"))
+                                       .onComplete(note("bob")))
+                           .append(tween::moveY(a, 1, 0.05f).onStart(note("next")));
+    EXPECT_FLOAT_EQ(s.length(), 0.2f);
+    frames(6);
+    EXPECT_EQ(x(a), 1.0f);
+    frames(6);
+    EXPECT_EQ(events, (Events{"bob+@3", "bob@9", "next@9"}));
+    EXPECT_EQ(a.transform().position(), (Vec3{0, 1, 0}));
+}
+
 TEST_F(Timeline, RestartRewindsEverythingAndWaitsOutTheDelayAgain) {
     GameObject& a = make("a");
     SequenceHandle s = tween::sequence(a)
