@@ -36,8 +36,11 @@ std::string Component::typeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Our own classes read better without the namespace.
-    if (name.rfind("fo::", 0) == 0) name.erase(0, 4);
+    // Dumps and tests name components by class alone, without namespaces.
+    if (name.find('<') == std::string::npos) {
+        size_t colon = name.rfind("::");
+        if (colon != std::string::npos) name.erase(0, colon + 2);
+    }
     return name;
 }
 

@@ -1,0 +1,199 @@
+#include "engine/harness/engine.hpp"
+
+#include "engine/audio/clip_library.hpp"
+#include "engine/audio/mixer_audio_backend.hpp"
+#include "engine/audio/null_audio_backend.hpp"
+#include "engine/graphics/camera_component.hpp"
+#include "engine/graphics/scene_renderer.hpp"
+#include "engine/harness/dump.hpp"
+#include "engine/harness/services.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/physics2d/physics_world2d.hpp"
+#include "engine/physics2d/collider_pointer_raycaster.hpp"
+#include "engine/platform/platform_services.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/store/data_dir.hpp"
+#include "engine/store/memory_pref_store.hpp"
+#include "engine/store/sqlite_pref_store.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace fo {
+
+std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* error) {
+    std::unique_ptr<Engine> e(new Engine());
+    e->config_ = config;
+    e->runtime_ = std::make_unique<Runtime>(config.seed);
+    Runtime& rt = *e->runtime_;
+    rt.log().setEcho(config.echoLog);
+    auto logSink = [&rt](std::string_view line) { rt.log().debug(line); };
+
+    if (config.render || !config.headless) {
+        std::string why;
+        e->graphics_ = config.headless ? Graphics::createHeadless(config.width, config.height, &why)
+                                       : Graphics::createWindow(config.title, config.width, config.height, &why);
+        if (!e->graphics_) {
+            if (error) *error = why;
+            return nullptr;
+        }
+    }
+
+    // Preferences: a damaged file is moved aside and reported once; play goes on.
+    if (config.memoryStore) {
+        e->prefs_ = std::make_unique<MemoryPrefStore>();
+    } else {
+        std::string problem;
+        std::filesystem::path dir;
+        if (config.dataDir.empty()) {
+            dir = defaultDataDir(&problem);
+        } else if (ensureDataDir(config.dataDir, &problem)) {
+            dir = config.dataDir;
+        }
+        if (dir.empty()) {
+            rt.log().error("no data directory (" + problem + "); statistics last only this session");
+            e->prefs_ = std::make_unique<MemoryPrefStore>();
+        } else {
+            std::string report;
+            e->prefs_ = SqlitePrefStore::open(prefsPathIn(dir), &report);
+            if (!report.empty()) rt.log().error(report);
+        }
+    }
+
+    if (!config.headless) {
+        std::string why;
+        e->audio_ = MixerAudioBackend::openMixerOrNull(&why);
+        if (!e->audio_) rt.log().debug("no audio device (" + why + "); sounds are recorded only");
+    }
+    if (!e->audio_) e->audio_ = std::make_unique<NullAudioBackend>();
+    e->clips_ = std::make_unique<ClipLibrary>();
+    e->platform_ = std::make_unique<PlatformServices>(config.headless ? PlatformServices::makeHeadless(logSink)
+                                                                        : PlatformServices::makeReal(logSink));
+    e->platform_->reachability.setOnline(!config.offline);
+
+    Painter* painter = e->graphics_ ? &e->graphics_->painter() : nullptr;
+    e->input_ = &rt.addSystem<InputSystem>();
+    e->services_ = &rt.addSystem<Services>(*e->prefs_, *e->audio_, *e->clips_, *e->platform_);
+    e->physics_ = &rt.addSystem<PhysicsWorld2D>();
+    rt.addSystem<TweenSystem>();
+    e->sceneRenderer_ = &rt.addSystem<SceneRenderer>(painter);
+    e->ui_ = &rt.addSystem<UiSystem>(painter);
+
+    e->shapeRaycaster_ = std::make_unique<ShapePointerRaycaster>(rt);
+    e->input_->addRaycaster(*e->shapeRaycaster_);
+    e->input_->addRaycaster(e->physics_->pointerRaycaster());
+    e->input_->setScreenToWorld([&rt](Vec2 s) {
+        if (!rt.hasActiveScene()) return s;
+        Camera* cam = Camera::main(rt.scene());
+        return cam ? cam->screenToWorld(s) : s;
+    });
+    e->syncViewport();
+    return e;
+}
+
+Engine::~Engine() {
+    // The scene goes first: its components still reach the services while they tear down.
+    runtime_.reset();
+}
+
+void Engine::syncViewport() {
+    Rect v = graphics_ ? graphics_->gameViewport() : Rect{0, 0, float(config_.width), float(config_.height)};
+    if (!graphics_) {
+        // Without drawing, lay out as a window of the configured size would.
+        v = letterboxViewport({config_.width, config_.height});
+    }
+    sceneRenderer_->setViewport(v);
+    ui_->setViewport(v);
+}
+
+void Engine::frame(float seconds) {
+    syncViewport();
+    if (graphics_) graphics_->beginFrame(Colors::black);
+    runtime_->step(seconds);
+    if (graphics_) graphics_->endFrame();
+}
+
+void Engine::advance(float seconds) {
+    int frames = static_cast<int>(seconds / kHeadlessFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) frame(kHeadlessFrame);
+}
+
+void Engine::tap(Vec2 screen, int pointerId) {
+    input_->pointerDown(pointerId, screen);
+    frame(kHeadlessFrame);
+    input_->pointerUp(pointerId);
+    frame(kHeadlessFrame);
+}
+
+bool Engine::handleEvent(const SDL_Event& ev) {
+    if (ev.type == SDL_QUIT) return false;
+    platform_->handleEvent(ev);
+    auto toPixels = [&](int x, int y) {
+        // Mouse coordinates are window points; the renderer works in real pixels.
+        int ww = 1, wh = 1;
+        if (graphics_ && graphics_->window()) SDL_GetWindowSize(graphics_->window(), &ww, &wh);
+        PixelSize out = graphics_ ? graphics_->outputSize() : PixelSize{ww, wh};
+        return Vec2{x * float(out.w) / std::max(ww, 1), y * float(out.h) / std::max(wh, 1)};
+    };
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                input_->pointerDown(0, toPixels(ev.button.x, ev.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
+                input_->pointerMove(0, toPixels(ev.motion.x, ev.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) input_->pointerUp(0);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            PixelSize out = graphics_ ? graphics_->outputSize() : PixelSize{config_.width, config_.height};
+            Vec2 p{ev.tfinger.x * out.w, ev.tfinger.y * out.h};
+            // Finger ids are large and arbitrary; keep them clear of the mouse's 0.
+            int id = 1 + static_cast<int>(ev.tfinger.fingerId & 0xffff);
+            if (ev.type == SDL_FINGERDOWN) input_->pointerDown(id, p);
+            else if (ev.type == SDL_FINGERMOTION) input_->pointerMove(id, p);
+            else input_->pointerUp(id);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!ev.key.repeat) {
+                std::string name = SDL_GetKeyName(ev.key.keysym.sym);
+                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                input_->keyEvent(name, ev.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && graphics_) graphics_->handleResize();
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancelAllPointers();
+            break;
+        default: break;
+    }
+    return true;
+}
+
+bool Engine::screenshot(const std::string& path, std::string* error) {
+    if (!graphics_) {
+        if (error) *error = path + ": cannot take a screenshot of a run without drawing";
+        return false;
+    }
+    return graphics_->saveScreenshot(path, error);
+}
+
+nlohmann::json Engine::dump() { return buildDump(*runtime_, prefs_.get()); }
+
+std::optional<Vec2> Engine::screenPositionOf(const std::string& path) {
+    if (!runtime_->hasActiveScene()) return std::nullopt;
+    GameObject* g = runtime_->scene().find(path);
+    if (!g) return std::nullopt;
+    if (auto* rect = g->getComponent<RectTransform>()) return rect->screenCenter();
+    Camera* cam = Camera::main(runtime_->scene());
+    Vec2 world = g->transform().position2D();
+    return cam ? cam->worldToScreen(world) : world;
+}
+
+}  // namespace fo

@@ -1,0 +1,131 @@
+// The headless engine as tests and tools use it: replays drive it, dumps read it back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/graphics/camera_component.hpp"
+#include "engine/graphics/renderer2d.hpp"
+#include "engine/harness/dump.hpp"
+#include "engine/harness/engine.hpp"
+#include "engine/harness/headless_run.hpp"
+#include "engine/harness/services.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/ui_builder.hpp"
+
+namespace fo {
+namespace {
+
+// Wanders about at random and counts button presses, so a dump shows both the seed and the
+// input at work.
+class Wanderer : public Component {
+public:
+    int presses = 0;
+    void update() override {
+        transform().localPosition.x += random().range(-0.1f, 0.1f);
+    }
+    void inspect(Inspector& out) const override { out.field("presses", presses).field("x", transform().localPosition.x); }
+};
+
+void buildTestScene(Scene& s) {
+    auto& cam = s.createObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.addComponent<Camera>().orthographicSize = 8;
+    auto& w = s.createObject("Wanderer");
+    auto& wanderer = w.addComponent<Wanderer>();
+    auto& shape = w.addComponent<ShapeRenderer>();
+    shape.shape = ShapeRenderer::Shape::Circle;
+    shape.color = Colors::red;
+    shape.radius = 2;
+    auto& canvas = makeCanvas(s, "Canvas");
+    auto& button = makeButton(canvas.gameObject(), "Press", "Press me", Colors::blue);
+    rectOf(button.gameObject()).setCentered({400, 160}, {0, -600});
+    Handle<Wanderer> h(&wanderer);
+    button.onClick.add([h] {
+        if (h) ++h->presses;
+        if (h) Services::of(h->runtime()).playClip(h->runtime(), "click");
+    });
+}
+
+std::unique_ptr<Engine> makeEngine(uint64_t seed, bool render = true) {
+    EngineConfig c;
+    c.headless = true;
+    c.render = render;
+    c.memoryStore = true;
+    c.seed = seed;
+    std::string error;
+    auto e = Engine::create(c, &error);
+    EXPECT_TRUE(e) << error;
+    e->runtime().registerScene("test", buildTestScene);
+    e->runtime().loadScene("test");
+    return e;
+}
+
+std::string runReplay(uint64_t seed, const std::string& text) {
+    auto e = makeEngine(seed);
+    std::string error;
+    auto script = parseReplay(text, "t.txt", &error);
+    EXPECT_TRUE(script) << error;
+    Options o;
+    o.headless = true;
+    HeadlessResult r = runHeadless(*e, o, &*script);
+    EXPECT_EQ(r.exitCode, 0) << r.error;
+    return e->dump().dump(1);
+}
+
+const char* kScript =
+    "wait 0.5\npress Canvas/Press\nwait 0.5\ntap 10 10\npref set Sound int 1\nkey a down\nwait 0.2\n";
+
+TEST(EngineRun, SameReplayAndSeedGiveTheSameDumpByteForByte) {
+    std::string a = runReplay(7, kScript), b = runReplay(7, kScript), c = runReplay(8, kScript);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c) << "the seed must reach the game's random numbers";
+    auto dump = nlohmann::json::parse(a);
+    EXPECT_EQ(dump["prefs"]["Sound"]["value"], 1);
+    EXPECT_EQ(dump["frame"], 73);  // 1.2 s of waits + the closing frame
+    bool pressed = false;
+    for (const auto& o : dump["objects"])
+        if (o["path"] == "Wanderer") pressed = o["components"][0]["fields"]["presses"] == 1;
+    EXPECT_TRUE(pressed) << "press PATH reaches the button";
+    EXPECT_EQ(dump["logs"]["sound"][0]["text"].get<std::string>().rfind("click", 0), 0u);
+}
+
+TEST(EngineRun, ReplayFailuresNameTheLine) {
+    auto e = makeEngine(1, false);
+    std::string error;
+    auto script = parseReplay("wait 0.1\npress Canvas/Nope\n", "r.txt", &error);
+    Options o;
+    o.headless = true;
+    HeadlessResult r = runHeadless(*e, o, &*script);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.error, "r.txt:2: no object at 'Canvas/Nope'");
+
+    o.dumpPath = "/nonexistent-dir/out.json";
+    r = runHeadless(*e, o, nullptr);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.error, "/nonexistent-dir/out.json: cannot write the file");
+}
+
+TEST(EngineRun, ScreenshotShowsTheSceneAndInspectReadsFields) {
+    auto e = makeEngine(1);
+    e->advance(0.1f);
+    std::string path = (std::filesystem::temp_directory_path() / "faceoff_engine_run.png").string();
+    std::string error;
+    ASSERT_TRUE(e->screenshot(path, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    // The red circle sits at the centre of the screen.
+    auto px = e->graphics()->readPixel(270, 480);
+    ASSERT_TRUE(px);
+    EXPECT_GT(px->r, 0.8f);
+    EXPECT_LT(px->b, 0.5f);
+    std::filesystem::remove(path);
+
+    auto fields = inspectComponent(e->runtime(), "Wanderer", "Wanderer");
+    EXPECT_EQ(fields["presses"], 0);
+    EXPECT_TRUE(inspectComponent(e->runtime(), "Wanderer", "Nope").is_null());
+}
+
+}  // namespace
+}  // namespace fo
