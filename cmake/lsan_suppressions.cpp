@@ -1,3 +1,3 @@
-// Fontconfig keeps a little memory from parsing its configuration for the whole process,
+// Linked into every executable we build. Fontconfig keeps a little memory from parsing its configuration for the whole process,
 // beyond our reach; the leak checker reads this hook at exit and other builds ignore it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
