@@ -1,4 +1,4 @@
-// Engine core figures on this machine, each the median of several runs: one update pass
+// faceoff-bench: engine core figures on this machine, each the median of several runs: one update pass
 // over 1,000 live objects, a frame with 1,000 pending delayed calls and 1,000 waiting
 // routines, and the time from nothing to the first headless frame of the game.
 #include <algorithm>
