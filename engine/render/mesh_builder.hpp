@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -20,9 +21,10 @@ class MeshBuilder {
     void clear() {
         vertices_.clear();
         indices_.clear();
+        longQuads_.clear();
         translucent_ = false;
     }
-    bool empty() const { return indices_.empty(); }
+    bool empty() const { return indices_.empty() && longQuads_.empty(); }
     int vertexCount() const { return int(vertices_.size()); }
     int indexCount() const { return int(indices_.size()); }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
@@ -79,10 +81,31 @@ class MeshBuilder {
     // path costs about twice as much.
     void submit(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& toPixels);
 
+    // A quad whose sides a-b and d-c run along its length and touch no other geometry: a
+    // stroke's segment, a lone rect. SDL's software rasteriser visits every pixel of a
+    // triangle's bounding box, so such a quad lying diagonally on screen (a line across the
+    // court, a tilted paddle) costs many times its area. With slicing on, submit() cuts it
+    // across its length into pieces that each waste little; its long sides are nobody
+    // else's edges, so the extra vertices on them cannot open cracks. Colours and texture
+    // coordinates are interpolated, so the picture is the same.
+    void longQuad(int a, int b, int c, int d) {
+        translucent_ = translucent_ || vertices_[std::size_t(a)].color.a != 255;
+        longQuads_.push_back({a, b, c, d});
+    }
+    // Worth it only for the software renderer; off, long quads are plain quads.
+    void setSliceLongQuads(bool on) { sliceLongQuads_ = on; }
+    // Emits the long quads as triangles, sliced when on and thin on screen; positions must
+    // already be in pixels. submit() calls it; public for tests.
+    void emitLongQuads();
+
   private:
+    void slice(const std::array<int, 4>& q);
+
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<std::array<int, 4>> longQuads_;
     bool translucent_ = false;
+    bool sliceLongQuads_ = false;
 };
 
 }  // namespace fo

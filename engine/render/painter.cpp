@@ -22,6 +22,7 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         rasterBias_ = Affine2::translate({0.5f, 0.5f});
+        mesh_.setSliceLongQuads(true);
     }
     transformStack_.reserve(16);
     clipStack_.reserve(8);

@@ -61,7 +61,7 @@ void PolylineStroker::stroke(MeshBuilder& mesh, std::span<const Vec2> points, fl
         }
     }
 
-    for (const Segment& s : segments_) mesh.quad(s.startL, s.endL, s.endR, s.startR);
+    for (const Segment& s : segments_) mesh.longQuad(s.startL, s.endL, s.endR, s.startR);
 }
 
 void PolylineStroker::join(MeshBuilder& mesh, Vec2 p, Segment& in, Segment& out, float hw, SDL_Color color,

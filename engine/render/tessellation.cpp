@@ -27,7 +27,12 @@ void rect(MeshBuilder& mesh, Rect r, SDL_Color color) {
     if (isEmpty(r)) return;
     const int a = mesh.vertex({r.x, r.y}, color), b = mesh.vertex({r.x + r.w, r.y}, color);
     const int c = mesh.vertex({r.x + r.w, r.y + r.h}, color), d = mesh.vertex({r.x, r.y + r.h}, color);
-    mesh.quad(a, b, c, d);
+    // Named from a long side so a thin rect turned on screen can be sliced along its length.
+    if (r.w >= r.h) {
+        mesh.longQuad(a, b, c, d);
+    } else {
+        mesh.longQuad(b, c, d, a);
+    }
 }
 
 void circle(MeshBuilder& mesh, Vec2 center, float radius, SDL_Color color, float pixelScale) {

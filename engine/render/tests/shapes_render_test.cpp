@@ -194,6 +194,14 @@ TEST_F(ShapesTest, TranslucentShapesBlendEvenlyWithNoSeams) {
     for (int i = 0; i < 64; ++i) {  // every spoke of the ring's strip
         ASSERT_TRUE(near(at(Vec2{90, 240} + Vec2{1, 0}.rotated(i * 5.625f) * 45), expected)) << i;
     }
+    // A long diagonal line is drawn in slices on the software renderer; the cuts between
+    // them must not show.
+    clear();
+    const Vec2 from{10, 300}, to{170, 20};
+    painter().line(from, to, 10, paint, LineCap::Butt);
+    for (int i = 2; i <= 98; ++i) {
+        ASSERT_TRUE(near(at(Vec2::lerp(from, to, float(i) / 100.0f)), expected)) << "at " << i << "%";
+    }
 }
 
 TEST_F(ShapesTest, TrianglesTakeAColourPerVertex) {

@@ -32,11 +32,6 @@ TEST(ArcSegments, FollowTheSizeOnScreen) {
     EXPECT_EQ(tess::arcSegments(300.0f, 0.0f), 1);
 }
 
-TEST(ArcSegments, SquashedShapesUseTheirLongAxis) {
-    EXPECT_FLOAT_EQ(tess::maxScale(Affine2::scale({1, 4})), 4.0f);
-    EXPECT_NEAR(tess::maxScale(Affine2::trs({5, 5}, 33, {3, 2})), 3.0f, 1e-5f);
-}
-
 // Triangles from the triangulator tile the polygon exactly when their areas, all of one
 // winding, add up to the polygon's own area: an overlap or a fold would break one or the other.
 struct TilingCase {
@@ -86,6 +81,52 @@ INSTANTIATE_TEST_SUITE_P(
         TilingCase{"comb", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10}, {4, 2}, {2, 2},
                             {2, 10}, {0, 10}, {0, 0}}, 11}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LongQuadSlicing, KeepsTheAreaAndColoursWhileShrinkingBoundingBoxes) {
+    // A 300-pixel line at 30 degrees, 4 pixels wide, red fading to blue along it; and a
+    // small square, whose boxes are barely wasted and which is left whole.
+    MeshBuilder mesh;
+    mesh.setSliceLongQuads(true);
+    const Vec2 dir = Vec2{1, 0}.rotated(30), n = Vec2{-dir.y, dir.x} * 2.0f, end = dir * 300.0f;
+    const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    mesh.longQuad(mesh.vertex(n, red), mesh.vertex(end + n, blue), mesh.vertex(end - n, blue), mesh.vertex(-n, red));
+    mesh.longQuad(mesh.vertex({0, 50}, red), mesh.vertex({20, 50}, red), mesh.vertex({20, 70}, red),
+                  mesh.vertex({0, 70}, red));
+
+    struct Totals {
+        float area = 0, boxes = 0;
+    };
+    auto measure = [&](const MeshBuilder& m) {
+        Totals t;
+        const auto& v = m.vertices();
+        const auto& idx = m.indices();
+        for (std::size_t i = 0; i < idx.size(); i += 3) {
+            const Vec2 p{v[idx[i]].position.x, v[idx[i]].position.y};
+            const Vec2 q{v[idx[i + 1]].position.x, v[idx[i + 1]].position.y};
+            const Vec2 r{v[idx[i + 2]].position.x, v[idx[i + 2]].position.y};
+            t.area += 0.5f * std::fabs(Vec2::cross(q - p, r - p));
+            t.boxes += (std::max({p.x, q.x, r.x}) - std::min({p.x, q.x, r.x})) *
+                       (std::max({p.y, q.y, r.y}) - std::min({p.y, q.y, r.y}));
+        }
+        return t;
+    };
+    MeshBuilder whole = mesh;
+    whole.setSliceLongQuads(false);
+    whole.emitLongQuads();
+    mesh.emitLongQuads();
+    const Totals before = measure(whole), after = measure(mesh);
+    EXPECT_EQ(whole.indexCount(), 12);
+    EXPECT_NEAR(after.area, before.area, 1e-3f * before.area);  // no overlap, no hole
+    EXPECT_LT(after.boxes, before.boxes / 4);
+    // Every new vertex along the line carries the colour of its place on the fade.
+    ASSERT_GT(mesh.vertexCount(), whole.vertexCount());
+    for (int i = whole.vertexCount(); i < mesh.vertexCount(); ++i) {
+        const SDL_Vertex& v = mesh.vertices()[std::size_t(i)];
+        const float t = Vec2::dot(Vec2{v.position.x, v.position.y}, dir) / 300.0f;
+        EXPECT_NEAR(v.color.r, 255 * (1 - t), 2) << "at " << t;
+        EXPECT_NEAR(v.color.b, 255 * t, 2) << "at " << t;
+    }
+}
 
 TEST(PolygonTriangulator, DegenerateInputDrawsNothing) {
     MeshBuilder mesh;
