@@ -1,0 +1,44 @@
+#include "game/common/game_install.hpp"
+
+#include "engine/harness/engine.hpp"
+#include "engine/store/data_dir.hpp"
+#include "game/common/game_context.hpp"
+#include "game/common/game_manager.hpp"
+#include "game/common/game_scene.hpp"
+#include "game/services/analytics.hpp"
+
+namespace fo::game {
+
+namespace {
+
+std::string eventLogPath(const EngineConfig& config, Runtime& rt) {
+    std::string dir = config.dataDir;
+    if (dir.empty() && !config.memoryStore) {
+        std::string error;
+        dir = defaultDataDir(&error).string();
+        if (dir.empty()) rt.log().debug("design events: no data directory (" + error + "); kept in the run's log");
+    }
+    return dir.empty() ? std::string() : dir + "/events.log";
+}
+
+}  // namespace
+
+void installGame(Engine& engine, LevelList levels) {
+    Runtime& rt = engine.runtime();
+    installGameContext(rt, std::move(levels));
+    installAnalytics(rt, eventLogPath(engine.config(), rt));
+    rt.registerScene(kGameSceneName, buildGameScene);
+    rt.loadScene(kGameSceneName);
+}
+
+std::optional<std::string> openLevelAtStart(Engine& engine, int index) {
+    Runtime& rt = engine.runtime();
+    if (auto why = levelListOf(rt).whyNotOpenable(index)) return "--level " + std::to_string(index) + ": " + *why;
+    GameManager* gm = GameManager::Instance(rt);
+    if (!gm) return "--level " + std::to_string(index) + ": the game scene is not loaded";
+    gm->isTest = true;
+    gm->testLevelNumber = index;
+    return std::nullopt;
+}
+
+}  // namespace fo::game

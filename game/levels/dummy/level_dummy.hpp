@@ -1,0 +1,48 @@
+// The template controller: the mini-game contract with an empty board and an empty win
+// test, the skeleton every mini-game starts from. Tests open it from the home screen to
+// play a match end to end: a tap on the board is taken when the input gate allows it, and
+// the match is decided by the winner a test names in `scriptedWinner`.
+#pragma once
+
+#include "game/common/level.hpp"
+#include "game/common/level_list.hpp"
+
+namespace fo::game {
+
+class Level_Dummy_AI : public Component {
+public:
+    int currentDifficulty = 0;
+    void inspect(Inspector& out) const override { out.field("currentDifficulty", currentDifficulty); }
+    std::string typeName() const override { return "Level_Dummy_AI"; }
+};
+
+class Level_Dummy : public Level {
+public:
+    Handle<Level_Dummy_AI> aiController;
+    // The win test of the template is empty; a test decides the match by naming a winner.
+    Player scriptedWinner = Player::None;
+    int acceptedTaps = 0;
+    int refusedTaps = 0;
+
+    void onLevelAwake() override;
+    void ResetBoard() override {}
+    void CheckWinCondition() override;
+    void setAIDifficulty(int index) override;
+    int aiDifficulty() const override;
+
+    bool handlesPointerEvents() const override { return true; }
+    void onPointerDown(const PointerEventData& e) override;
+
+    void inspect(Inspector& out) const override;
+    std::string typeName() const override { return "Level_Dummy"; }
+};
+
+// Builds the template mini-game under its root: the controller, its AI and a plain board.
+void buildLevelDummy(GameObject& root);
+SpriteRecipe drawLevelDummy();
+
+// The level list the tests use: the product's 31 numbers and keys, every one of them
+// opening the template controller (so the numbered special cases can be played).
+LevelList testLevelList();
+
+}  // namespace fo::game
