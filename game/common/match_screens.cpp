@@ -142,7 +142,7 @@ Handle<GameObject> winScreen(GameObject& canvas, const char* name, Color color, 
                               {0.5f, winnerAtTop ? 0.2f : 0.8f}, {0, 0}, {900, 120});
     if (winnerAtTop) turnForBlue(rectOf(main));
     else turnForBlue(rectOf(other));
-    Image& trophy = makeImage(s, "Trophy", kGold, ImageShape::Sprite);
+    Image& trophy = makeImage(s, "Trophy", Colors::white, ImageShape::Sprite);  // the sprite has its colours
     trophy.sprite.add(SpritePolygon{{{-0.7f, 0.8f}, {0.7f, 0.8f}, {0.45f, 0.0f}, {-0.45f, 0.0f}}, kGold});
     trophy.sprite.add(SpriteRect{Rect{-0.12f, -0.55f, 0.24f, 0.6f}, kGold});
     trophy.sprite.add(SpriteRoundedRect{Rect{-0.5f, -0.85f, 1.0f, 0.3f}, 0.1f, kGold});

@@ -355,7 +355,7 @@ void AdsManager::sceneStarted() {
 void AdsManager::update() {
     double now = runtime().time().unscaledTime;
     pacing_.update(now);
-    if (interstitialShowing_ && now - interstitialSince_ > kInterstitialTimeout) {
+    if (interstitialShowing_ && now - interstitialSince_ > interstitialTimeout) {
         adLog("interstitial: no close after the time-out; the game goes on");
         interstitialEnded(token_, false);
     }

@@ -30,9 +30,6 @@ public:
     static constexpr float kInLevelFill = 0.25f;
     static constexpr float kBetweenMatchesFill = 3.0f;
     static constexpr float kInterstitialDelay = 0.8f;
-    // An interstitial whose close never arrives is given up on after this long (real
-    // seconds), so the game cannot stay paused for ever.
-    static constexpr float kInterstitialTimeout = 45.0f;
 
     enum class Flow { None, InLevelDelay, InLevel, BetweenMatches, Rewarded };
 
@@ -47,6 +44,10 @@ public:
     AdPacing& pacing() { return pacing_; }
     // No interstitial while this is above 0; the home screen sets it to 60 the first time.
     float FirstTimeMinimunVal = 0;
+
+    // An interstitial whose close never arrives is given up on after this long (real
+    // seconds), so the game cannot stay paused for ever.
+    float interstitialTimeout = 45.0f;
 
     Handle<GameObject> LoadingPanel;
     Handle<Image> dummyfillImage;

@@ -90,11 +90,14 @@ TEST_F(AdsTest, ASecondCallCannotUnpauseAShowingAd) {
 
 TEST_F(AdsTest, ACloseThatNeverComesDoesNotPauseForEver) {
     ads.interstitialReady = true;
+    adsManager().interstitialTimeout = 2;
     ASSERT_NE(playing(10), nullptr);
     adsManager().AdInLevel(0.1f);
     wait(0.15f);
     ASSERT_EQ(timeScale(), 0.0f);
-    wait(AdsManager::kInterstitialTimeout + 1);
+    wait(1.5f);
+    EXPECT_EQ(timeScale(), 0.0f);
+    wait(1.0f);
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_TRUE(logged("ad", "no close after the time-out"));
     EXPECT_EQ(adsManager().flow(), AdsManager::Flow::None);

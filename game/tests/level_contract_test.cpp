@@ -172,6 +172,35 @@ TEST_F(LevelTest, RestartCancelsWhatTheLastRoundLeftBehind) {
     EXPECT_FALSE(shown("Canvas/CountDownScreen"));
 }
 
+TEST_F(LevelTest, CountdownTicksOnTheHalfSecondsAndEndsExactlyAtCountDownTime) {
+    Level_Dummy* l = open(9);
+    ASSERT_NE(l, nullptr);
+    float start = now();
+    l->PlayervsPlayer();
+    EXPECT_EQ(labelText("Canvas/CountDownScreen/RedDigits"), "3");
+    EXPECT_EQ(labelText("Canvas/CountDownScreen/BlueDigits"), "3");
+    wait(gm().countDownTime - Engine::kHeadlessFrame * 1.5f);
+    EXPECT_TRUE(shown("Canvas/CountDownScreen"));
+    EXPECT_FALSE(ui().DetectInput());
+    step();
+    EXPECT_FALSE(shown("Canvas/CountDownScreen"));
+    EXPECT_TRUE(shown("Canvas/inGamePanel"));
+    EXPECT_TRUE(ui().DetectInput());
+    std::vector<float> ticks, whistles;
+    for (const LogEntry& e : rt().log().entries()) {
+        if (e.category != "sound" || e.time < start) continue;
+        if (e.text.starts_with("countdown_tick")) ticks.push_back(e.time - start);
+        if (e.text.starts_with("whistle")) whistles.push_back(e.time - start);
+    }
+    ASSERT_EQ(ticks.size(), 3u);
+    const float frame = Engine::kHeadlessFrame;
+    EXPECT_NEAR(ticks[0], 0.0f, frame);
+    EXPECT_NEAR(ticks[1], 0.5f, frame);
+    EXPECT_NEAR(ticks[2], 1.0f, frame);
+    ASSERT_EQ(whistles.size(), 1u);
+    EXPECT_NEAR(whistles[0], 1.5f, frame);
+}
+
 TEST_F(LevelTest, TurnMarkerWaitsForTheCountdownThenShowsForOneSecond) {
     Level_Dummy* l = open(9);
     ASSERT_NE(l, nullptr);

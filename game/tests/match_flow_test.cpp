@@ -3,7 +3,12 @@
 // and the reload back to the home screen with the new counts — read from the dump.
 #include "game/tests/game_fixture.hpp"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/harness/dump.hpp"
+#include "engine/harness/headless_run.hpp"
+#include "engine/harness/replay.hpp"
 
 namespace fo::game::testing {
 namespace {
@@ -95,6 +100,63 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"ComputerWins", "pvAiBtn", Player::AI, "KnifeHit_Easy", "BlueWinScreen",
                                "Canvas/HomeSCreen/BlueBand/Face/allTimeBlueWinsText"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+nlohmann::json fieldsOf(const nlohmann::json& dump, const std::string& path, const std::string& type) {
+    auto o = objectOf(dump, path);
+    if (o.is_null()) return nullptr;
+    for (const auto& c : o["components"])
+        if (c["type"] == type) return c["fields"];
+    return nullptr;
+}
+
+class ReplayTest : public GameFixture {};
+
+// The same way in and out, driven by a replay script through the harness's headless run:
+// the early tap is refused, the late one taken, and the exit goes home through the panel.
+TEST_F(ReplayTest, ScriptedMatchFromHomeAndOutThroughTheExit) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "faceoff-replay-test";
+    std::filesystem::create_directories(dir);
+    std::string mid = (dir / "mid.json").string(), end = (dir / "end.json").string();
+    std::string text = "press Canvas/HomeSCreen/LevelList/Content/Level 3\n"
+                       "wait 0.2\n"
+                       "press Canvas/choicePanel/Card/pvAiBtn\n"
+                       "wait 1.0\n"
+                       "tap 200 720   # 1.0 s into the countdown: refused\n"
+                       "wait 0.6\n"
+                       "tap 200 720   # after it: taken\n"
+                       "wait 0.1\n"
+                       "dump " + mid + "\n"
+                       "press Canvas/inGamePanel/resetButton\n"
+                       "wait 3.3\n"
+                       "dump " + end + "\n";
+    std::string error;
+    auto script = parseReplay(text, "match.replay", &error);
+    ASSERT_TRUE(script) << error;
+    Options options;
+    options.headless = true;
+    HeadlessResult r = runHeadless(*engine, options, &*script);
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in);
+    };
+    nlohmann::json d = read(mid);
+    nlohmann::json level = fieldsOf(d, "Levels/KnifeHit", "Level_Dummy");
+    ASSERT_FALSE(level.is_null());
+    EXPECT_EQ(level["refusedTaps"], 1);
+    EXPECT_EQ(level["acceptedTaps"], 1);
+    EXPECT_EQ(level["currentPlayer"], static_cast<int>(Player::AI));
+    EXPECT_FALSE(activeIn(d, "Canvas/CountDownScreen"));
+    EXPECT_TRUE(activeIn(d, "Canvas/inGamePanel"));
+
+    d = read(end);
+    EXPECT_TRUE(activeIn(d, "Canvas/HomeSCreen"));
+    bool cross = false;
+    for (const auto& e : d["logs"]["event"]) cross = cross || e["text"] == "lvl_KnifeHit_cross";
+    EXPECT_TRUE(cross);
+    std::filesystem::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace fo::game::testing
