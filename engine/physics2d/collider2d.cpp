@@ -98,16 +98,19 @@ void Collider2D::attach() {
     if (builder.skipped() > 0)
         log().error(typeName() + " on " + gameObject().path() + ": " + std::to_string(builder.skipped()) +
                     " piece(s) too small for the physics at this scale were left out");
+    onAnotherObject_ = rb && &rb->gameObject() != &gameObject();
     if (rb) {
         rb->attachCollider(*this);
         rb->updateMass();
     }
     world_->add(*this);
+    if (watchesItself()) world_->watch(*this);
     rememberPose();
 }
 
 void Collider2D::detach() {
     if (!body_) return;
+    world_->unwatch(*this);
     if (ownsBody_) {
         world_->world().DestroyBody(body_);
     } else {
@@ -121,19 +124,27 @@ void Collider2D::detach() {
     body_ = nullptr;
     rigidbody_ = nullptr;
     ownsBody_ = false;
+    onAnotherObject_ = false;
 }
 
 void Collider2D::forgetBody() {
+    if (world_) world_->unwatch(*this);
     fixtures_.clear();
     body_ = nullptr;
     rigidbody_ = nullptr;
     ownsBody_ = false;
+    onAnotherObject_ = false;
 }
 
 void Collider2D::forgetWorld() {
-    forgetBody();
+    fixtures_.clear();
+    body_ = nullptr;
+    rigidbody_ = nullptr;
+    ownsBody_ = false;
+    onAnotherObject_ = false;
     world_ = nullptr;
     worldIndex = kNotListed;
+    watchIndex = kNotListed;
 }
 
 void Collider2D::rehome() {
@@ -157,25 +168,25 @@ void Collider2D::rememberPose() {
     if (ownsBody_) {
         builtPosition_ = transform().position();
         builtRotation_ = transform().rotation();
-    } else if (rigidbody_ && &rigidbody_->gameObject() != &gameObject()) {
+    } else if (onAnotherObject_) {
         builtRelative_ = relativeToBody();
     }
 }
 
+void Collider2D::syncLayer() {
+    int layer = gameObject().layer;
+    if (layer == rawLayer_ || !body_) return;
+    rawLayer_ = layer;
+    layer_ = layer >= 0 && layer < Layers2D::kCount ? layer : Layers2D::kDefault;
+    if (layer_ != layer)
+        log().error(typeName() + " on " + gameObject().path() + ": layer " + std::to_string(layer) +
+                    " is outside 0..31; it collides as layer 0");
+    for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
 void Collider2D::syncFromTransform() {
-    if (!body_) {
-        if (isActiveAndEnabled()) attach();
-        return;
-    }
-    if (gameObject().layer != rawLayer_) {
-        int layer = gameObject().layer;
-        rawLayer_ = layer;
-        layer_ = layer >= 0 && layer < Layers2D::kCount ? layer : Layers2D::kDefault;
-        if (layer_ != layer)
-            log().error(typeName() + " on " + gameObject().path() + ": layer " + std::to_string(layer) +
-                        " is outside 0..31; it collides as layer 0");
-        for (b2Fixture* f : fixtures_) f->Refilter();
-    }
+    if (!body_) return;
+    syncLayer();
     if (ownsBody_) {
         Vec3 p = transform().position();
         Quat q = transform().rotation();
@@ -185,7 +196,7 @@ void Collider2D::syncFromTransform() {
             builtPosition_ = p;
             builtRotation_ = q;
         }
-    } else if (rigidbody_ && &rigidbody_->gameObject() != &gameObject()) {
+    } else if (onAnotherObject_) {
         if (!nearlyEqual(relativeToBody(), builtRelative_)) refresh();
     }
 }
@@ -214,7 +225,7 @@ Rect Collider2D::bounds() const {
         Vec2 p = transform().position2D();
         return {p.x, p.y, 0, 0};
     }
-    b2AABB box;
+    b2AABB box{{0, 0}, {0, 0}};
     bool first = true;
     for (b2Fixture* f : fixtures_) {
         // The fixture's own box is swept over the last step; this one is tight.

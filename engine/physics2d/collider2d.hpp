@@ -44,6 +44,14 @@ public:
     void onEnable() final;
     void onDisable() final;
     void inspect(Inspector& out) const override;
+    // A collider is the shape, never a listener: games put their callbacks on components of
+    // their own. Sealing these lets the dispatcher pass over colliders without a look.
+    void onCollisionEnter2D(const Collision2D&) final {}
+    void onCollisionStay2D(const Collision2D&) final {}
+    void onCollisionExit2D(const Collision2D&) final {}
+    void onTriggerEnter2D(Collider2D&) final {}
+    void onTriggerStay2D(Collider2D&) final {}
+    void onTriggerExit2D(Collider2D&) final {}
 
     // Engine internals.
     b2Body* body() const { return body_; }
@@ -54,13 +62,21 @@ public:
     void forgetWorld();
     // Moves onto the nearest body when that is no longer the one it is on.
     void rehome();
+    // The body it is on belongs to a parent object (a turret on a tank).
+    bool bodyOnAnotherObject() const { return onAnotherObject_; }
+    // A static shape of its own, or a shape on a parent's body, follows its own transform
+    // and layer each step; a shape on its own object's body is followed by that body.
+    bool watchesItself() const { return ownsBody_ || onAnotherObject_; }
     // Follows what a game changed since the last step: the layer, the transform.
     void syncFromTransform();
+    // Picks up a change of the object's layer.
+    void syncLayer();
     int filterLayer() const { return layer_; }
     // Bumped each time the collider leaves the world: a callback queued for an earlier stay
     // in the world is not delivered after it came back.
     uint32_t membership() const { return membership_; }
     size_t worldIndex = static_cast<size_t>(-1);
+    size_t watchIndex = static_cast<size_t>(-1);
 
 protected:
     // Adds the shape in this collider's local units (offset included) to the builder.
@@ -77,6 +93,7 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* body_ = nullptr;
     bool ownsBody_ = false;
+    bool onAnotherObject_ = false;
     std::vector<b2Fixture*> fixtures_;
     Vec2 offset_;
     bool trigger_ = false;

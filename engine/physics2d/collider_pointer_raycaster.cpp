@@ -28,7 +28,8 @@ void ColliderPointerRaycaster::raycast(const PointerRay& ray, std::vector<Pointe
     };
     std::vector<Candidate> found;
     for (Collider2D* c : world_.colliders()) {
-        if (!c->isActiveAndEnabled() || !c->overlapPoint(ray.worldPosition)) continue;
+        // A body that is not simulated touches nothing, presses included.
+        if (!c->isActiveAndEnabled() || !c->body()->IsEnabled() || !c->overlapPoint(ray.worldPosition)) continue;
         GameObject* g = &c->gameObject();
         if (std::any_of(found.begin(), found.end(), [&](const Candidate& k) { return k.object == g; })) continue;
         found.push_back({g, -g->transform().position().z, hierarchyPath(*g)});

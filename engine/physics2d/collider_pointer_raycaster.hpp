@@ -1,5 +1,5 @@
-// Lets presses land on objects with 2D colliders: every active collider whose shape contains
-// the pointer's world point is a hit. Nearer objects (lower z) are on top; among equals the
+// Lets presses land on objects with 2D colliders: every active collider (triggers too, but
+// not on an unsimulated body) whose shape contains the pointer's world point is a hit. Nearer objects (lower z) are on top; among equals the
 // later one in the hierarchy wins, as it is drawn later.
 #pragma once
 

@@ -13,17 +13,16 @@ namespace fo {
 
 namespace {
 
-using Kind = ContactNotice::Kind;
 
 bool live(const Collider2D* c, uint32_t membership) {
     return c && c->isActiveAndEnabled() && c->isInWorld() && c->membership() == membership;
 }
 
-const char* callbackName(Kind k, bool trigger) {
+const char* callbackName(CallbackKind k, bool trigger) {
     switch (k) {
-        case Kind::Enter: return trigger ? "onTriggerEnter2D" : "onCollisionEnter2D";
-        case Kind::Stay: return trigger ? "onTriggerStay2D" : "onCollisionStay2D";
-        case Kind::Exit: return trigger ? "onTriggerExit2D" : "onCollisionExit2D";
+        case CallbackKind::Enter: return trigger ? "onTriggerEnter2D" : "onCollisionEnter2D";
+        case CallbackKind::Stay: return trigger ? "onTriggerStay2D" : "onCollisionStay2D";
+        case CallbackKind::Exit: return trigger ? "onTriggerExit2D" : "onCollisionExit2D";
     }
     return "";
 }
@@ -45,85 +44,134 @@ Collision2D collisionFor(Collider2D& own, Collider2D& other, const ContactData& 
     return c;
 }
 
-void call(Component& c, Kind k, bool trigger, const Collision2D& col, Collider2D& other) {
+void call(Component& c, CallbackKind k, bool trigger, const Collision2D& col, Collider2D& other) {
     if (trigger) {
         switch (k) {
-            case Kind::Enter: c.onTriggerEnter2D(other); break;
-            case Kind::Stay: c.onTriggerStay2D(other); break;
-            case Kind::Exit: c.onTriggerExit2D(other); break;
+            case CallbackKind::Enter: c.onTriggerEnter2D(other); break;
+            case CallbackKind::Stay: c.onTriggerStay2D(other); break;
+            case CallbackKind::Exit: c.onTriggerExit2D(other); break;
         }
     } else {
         switch (k) {
-            case Kind::Enter: c.onCollisionEnter2D(col); break;
-            case Kind::Stay: c.onCollisionStay2D(col); break;
-            case Kind::Exit: c.onCollisionExit2D(col); break;
+            case CallbackKind::Enter: c.onCollisionEnter2D(col); break;
+            case CallbackKind::Stay: c.onCollisionStay2D(col); break;
+            case CallbackKind::Exit: c.onCollisionExit2D(col); break;
         }
     }
 }
 
 }  // namespace
 
-void ContactDispatcher::run(const std::vector<ContactNotice>& notices) {
+void ContactDispatcher::run() {
     busy_ = true;
-    for (const ContactNotice& n : notices) {
-        deliver(n);
+    // Every pair the tracker holds is live when collected (leaving kills a pair), so a
+    // full check is due only once something has left since.
+    const uint64_t collectedAt = departures_;
+    std::vector<ContactPair>& pairs = tracker_.pairs();
+    // By index, and no reference kept across callbacks: the pairs stay in place while we
+    // walk them (nothing is added during delivery), but a reset may empty them.
+    for (size_t i = 0; i < pairs.size() && !abandoned_; ++i) {
+        ContactPair& p = pairs[i];
+        if (p.dead || p.pending == NoticeKind::None) continue;
+        Notice n{CallbackKind::Stay, p.trigger, false, p.a, p.b, p.membershipA, p.membershipB, &p.data, &p};
+        switch (p.pending) {
+            case NoticeKind::Enter: n.kind = CallbackKind::Enter; break;
+            case NoticeKind::Stay: n.kind = CallbackKind::Stay; break;
+            case NoticeKind::Exit: n.kind = CallbackKind::Exit; break;
+            case NoticeKind::EnterThenExit:
+                n.kind = CallbackKind::Enter;
+                deliver(n, collectedAt);
+                flush();
+                if (abandoned_ || pairs[i].dead) continue;
+                n.kind = CallbackKind::Exit;
+                break;
+            case NoticeKind::None: break;
+        }
+        deliver(n, collectedAt);
         flush();
     }
     busy_ = false;
+    abandoned_ = false;
 }
 
-void ContactDispatcher::queueExits(std::vector<ContactNotice>& exits) {
+void ContactDispatcher::abandon() {
+    pending_.clear();
+    if (busy_) abandoned_ = true;
+}
+
+void ContactDispatcher::queueExits(std::vector<PartnerExit>& exits) {
     if (exits.empty()) return;
     pending_.insert(pending_.end(), exits.begin(), exits.end());
     if (busy_) return;
     busy_ = true;
     flush();
     busy_ = false;
+    abandoned_ = false;
 }
 
 void ContactDispatcher::flush() {
-    while (!pending_.empty()) {
-        std::vector<ContactNotice> batch;
+    while (!pending_.empty() && !abandoned_) {
+        std::vector<PartnerExit> batch;
         batch.swap(pending_);
-        for (const ContactNotice& n : batch) deliver(n);
+        for (const PartnerExit& e : batch) {
+            if (abandoned_) break;
+            Notice n{CallbackKind::Exit, e.trigger, true, e.partner, e.gone, e.partnerMembership, 0, &e.data, nullptr};
+            deliver(n, kNeverChecked);  // queued a while ago: the partner is checked in full
+        }
     }
 }
 
-void ContactDispatcher::deliver(const ContactNotice& n) {
-    // Each side is told about the other; a collider that has left is only ever the other.
+void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
+    Collider2D* a = n.a;
+    Collider2D* b = n.b;
+    // A collider that has left is only ever the other side, and is told nothing.
+    auto stillLive = [&] {
+        if (abandoned_) return false;
+        if (departures_ == knownLiveAt) return true;
+        if (!live(a, n.membershipA) || (!n.partnerOnly && !live(b, n.membershipB))) return false;
+        knownLiveAt = departures_;
+        return true;
+    };
+    // Pairs never move while they are walked (a dying pair only gets its flag), so the
+    // data stays put through the callbacks.
+    const ContactData& data = *n.data;
     for (int side = 0; side < (n.partnerOnly ? 1 : 2); ++side) {
-        const Handle<Collider2D>& ownH = side == 0 ? n.a : n.b;
-        const Handle<Collider2D>& otherH = side == 0 ? n.b : n.a;
-        uint32_t ownM = side == 0 ? n.membershipA : n.membershipB;
-        uint32_t otherM = side == 0 ? n.membershipB : n.membershipA;
-        auto stillValid = [&] {
-            if (!live(ownH.get(), ownM)) return false;
-            return n.partnerOnly ? otherH.get() != nullptr : live(otherH.get(), otherM);
-        };
-        if (!stillValid()) return;
-        Collider2D& own = *ownH.get();
-        Collider2D& other = *otherH.get();
-        Collision2D col = n.trigger ? Collision2D{} : collisionFor(own, other, n.data, side == 0);
+        if (!stillLive()) return;
+        Collider2D& own = side == 0 ? *a : *b;
+        Collider2D& other = side == 0 ? *b : *a;
+        // Built for the first component that hears it: most objects in a pile have no one.
+        Collision2D col;
+        bool built = n.trigger;
+        if (n.pair) {
+            bool heard = n.kind == CallbackKind::Enter;
+            if (n.kind != CallbackKind::Stay) (side == 0 ? n.pair->enteredA : n.pair->enteredB) = heard;
+        }
 
         // The collider's own object, then the body's object when the collider is on a child.
-        Handle<GameObject> targets[2] = {own.gameObject().handle(), {}};
-        if (Rigidbody2D* rb = own.attachedRigidbody(); rb && &rb->gameObject() != &own.gameObject())
-            targets[1] = rb->gameObject().handle();
-        Log& log = own.log();
-        if (n.kind == Kind::Enter) tracker_.markEntered(n, side);
-        for (const Handle<GameObject>& th : targets) {
-            for (size_t i = 0;; ++i) {
-                GameObject* g = th.get();
-                if (!g || i >= g->componentCount() || !stillValid()) break;
+        // While the pair is live both objects are active and alive (a child is active only
+        // under an active parent).
+        Rigidbody2D* rb = own.attachedRigidbody();
+        GameObject* targets[2] = {&own.gameObject(), own.bodyOnAnotherObject() ? &rb->gameObject() : nullptr};
+        // The receiving collider and its body hear nothing (their callbacks are sealed
+        // no-ops), so they are passed over by address without touching them.
+        const Component* silent[2] = {&own, rb};
+        for (GameObject* g : targets) {
+            for (size_t i = 0; g && i < g->componentCount(); ++i) {
                 Component* c = g->component(i);
-                if (!c->isActiveAndEnabled()) continue;
+                if (c == silent[0] || c == silent[1]) continue;
+                if (!stillLive()) return;
+                if (!c->enabled() || c->isDestroyed()) continue;
+                if (!built) {
+                    col = collisionFor(own, other, data, side == 0);
+                    built = true;
+                }
                 try {
                     call(*c, n.kind, n.trigger, col, other);
                 } catch (const std::exception& ex) {
-                    log.error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " on " +
-                              g->path() + " threw: " + ex.what());
+                    own.log().error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " on " +
+                                    g->path() + " threw: " + ex.what());
                 } catch (...) {
-                    log.error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " threw");
+                    own.log().error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " threw");
                 }
             }
         }

@@ -1,32 +1,56 @@
 // Delivers contact notices to the components of the objects involved: the collider's object
 // and, when the collider sits on a child, the object of the body it belongs to. Callbacks
-// may create, destroy, move or deactivate anything, so both colliders are checked again
-// before every single call, and the exits of colliders that leave the world meanwhile wait
-// until the notice being delivered is done.
+// may create, destroy, move or deactivate anything, so before every single call the pair
+// is known to be still live, and the exits of colliders that leave the world meanwhile
+// wait until the notice being delivered is done.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics2d/contact_tracker.hpp"
 
 namespace fo {
 
+enum class CallbackKind : uint8_t { Enter, Stay, Exit };
+
 class ContactDispatcher {
 public:
     explicit ContactDispatcher(ContactTracker& tracker) : tracker_(tracker) {}
 
-    // Delivers the step's notices in order (the vector is left as it was).
-    void run(const std::vector<ContactNotice>& notices);
+    // Delivers the pending notice of every pair, in order.
+    void run();
     // Exits for the partners of a collider that just left: now, or right after the notice
     // being delivered when called from inside a callback.
-    void queueExits(std::vector<ContactNotice>& exits);
+    void queueExits(std::vector<PartnerExit>& exits);
+    // A collider left the world. Colliders stop being live only by leaving (onDisable runs
+    // for every deactivation, disabling and destruction), so while this count stands
+    // still, a pair checked once is still live: the full check runs only after a change.
+    void noteDeparture() { ++departures_; }
+    // The world was reset under a callback (a scene loaded outside a frame): drop the rest.
+    void abandon();
 
 private:
-    void deliver(const ContactNotice& n);
+    static constexpr uint64_t kNeverChecked = ~uint64_t{0};
+    struct Notice {
+        CallbackKind kind;
+        bool trigger;
+        bool partnerOnly;  // b has left: only a is told
+        Collider2D* a;
+        Collider2D* b;
+        uint32_t membershipA, membershipB;
+        const ContactData* data;
+        ContactPair* pair;  // to note who heard the enter; null for a partner's exit
+    };
+    // `knownLiveAt`: the departure count at which the pair was last known live.
+    void deliver(const Notice& n, uint64_t knownLiveAt);
     void flush();
+
     ContactTracker& tracker_;
-    std::vector<ContactNotice> pending_;
+    std::vector<PartnerExit> pending_;
     bool busy_ = false;
+    bool abandoned_ = false;
+    uint64_t departures_ = 0;
 };
 
 }  // namespace fo

@@ -1,10 +1,12 @@
 // Which pairs of colliders touch, built from Box2D's begin/end events (one per touching
-// pair of convex pieces) and from our own trigger overlap scan. Each step it turns the
-// changes into enter / stay / exit notices for the dispatcher. A pair is keyed by its two
-// colliders and whether it is a trigger pair, so a collider that becomes a trigger leaves
-// its collisions and enters as a trigger.
+// pair of convex pieces) and from our own trigger overlap scan. Each step collect() turns
+// the changes into one pending notice per pair (enter, stay, exit), which the dispatcher
+// delivers straight from the records; compact() then drops the pairs that ended. A pair is
+// keyed by its two colliders and whether it is a trigger pair, so a collider that becomes a
+// trigger leaves its collisions and enters as a trigger.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -24,31 +26,54 @@ struct ContactData {
     Vec2 relativeVelocity;
 };
 
-struct ContactNotice {
-    enum class Kind : uint8_t { Enter, Stay, Exit };
-    Kind kind = Kind::Enter;
+enum class NoticeKind : uint8_t { None, Enter, Stay, Exit, EnterThenExit };
+
+// One touching pair. Plain pointers are safe: every collider that leaves the world (or is
+// destroyed without leaving) has its pairs purged first, and nothing is freed before the
+// end of the frame, so no pair outlives a collider it names.
+struct ContactPair {
+    uint64_t keyA = 0, keyB = 0;
     bool trigger = false;
-    // b has left the world: only a is told, and b is valid for this frame only.
-    bool partnerOnly = false;
-    Handle<Collider2D> a, b;
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
     uint32_t membershipA = 0, membershipB = 0;
+    int fixtureContacts = 0;    // Box2D's touching piece pairs
+    bool overlapSeen = false;   // the trigger scan found them this step
+    bool wasTouching = false;   // as of the last collect
+    bool began = false;         // a begin arrived since the last collect
+    bool dead = false;          // a collider left; skipped, then dropped by compact()
+    bool enteredA = false, enteredB = false;  // told of an enter not yet matched by an exit
+    NoticeKind pending = NoticeKind::None;
     ContactData data;
+    bool touching() const { return fixtureContacts > 0 || overlapSeen; }
+};
+
+// An exit for the partner of a collider that left the world; the one that left (b) is
+// valid for this frame only and is told nothing.
+struct PartnerExit {
+    bool trigger = false;
+    Collider2D* partner = nullptr;
+    Collider2D* gone = nullptr;
+    uint32_t partnerMembership = 0;
+    ContactData data;  // as the partner sees it (normal from partner into gone)
 };
 
 class ContactTracker {
 public:
-    ContactTracker() { records_.reserve(256); }
+    ContactTracker() { pairs_.reserve(256); }
 
     void absorb(std::span<const ContactEvent> events);
     // From the trigger scan: these two overlap now.
     void markOverlap(Collider2D& x, Collider2D& y);
-    // Classifies every pair since the last call, appends the notices, forgets ended pairs.
-    void collect(std::vector<ContactNotice>& out);
-    // The dispatcher delivered an enter to side 0 (a) or 1 (b) of the notice's pair.
-    void markEntered(const ContactNotice& n, int side);
-    // A collider left the world: forget its pairs; partners that were told of the enter get
-    // an exit (one whose enter never reached it hears nothing).
-    void removeCollider(const Collider2D& c, std::vector<ContactNotice>& exits);
+    // Sets every pair's pending notice for this step.
+    void collect();
+    // The pairs, pending notices and all; stable in place until compact().
+    std::vector<ContactPair>& pairs() { return pairs_; }
+    // Drops the pairs that ended or died and clears the pending notices.
+    void compact();
+    // A collider left the world: its pairs die at once; partners holding an unmatched
+    // enter get an exit (one whose enter never reached it hears nothing).
+    void removeCollider(const Collider2D& c, std::vector<PartnerExit>& exits);
     void clear();
 
     size_t touchingPairs() const;
@@ -65,25 +90,12 @@ private:
             return static_cast<size_t>(h ^ (k.trigger ? 0xA5A5A5A5ull : 0));
         }
     };
-    struct Record {
-        Key key;
-        Handle<Collider2D> a, b;
-        uint32_t membershipA = 0, membershipB = 0;
-        int fixtureContacts = 0;    // Box2D's touching piece pairs
-        bool overlapSeen = false;   // the trigger scan found them this step
-        bool wasTouching = false;   // as of the last collect (an enter was sent)
-        bool began = false;         // a begin arrived since the last collect
-        bool enteredA = false, enteredB = false;  // each side was told of the enter
-        ContactData data;
-        bool touching() const { return fixtureContacts > 0 || overlapSeen; }
-    };
+    static uint64_t keyOf(const Collider2D* c);
+    static Key keyOf(const ContactPair& p) { return {p.keyA, p.keyB, p.trigger}; }
+    // The pair for these two, created when missing; `flipped` tells whether x is the b side.
+    ContactPair* find(Collider2D* x, Collider2D* y, bool trigger, bool create, bool& flipped);
 
-    static uint64_t keyOf(const Handle<Collider2D>& h) { return (uint64_t{h.index()} << 32) | h.generation(); }
-    // The record for this pair, created when missing; `flipped` tells whether x is the b side.
-    Record* find(const Handle<Collider2D>& x, const Handle<Collider2D>& y, bool trigger, bool create, bool& flipped);
-    void eraseAt(size_t i);
-
-    std::vector<Record> records_;
+    std::vector<ContactPair> pairs_;
     std::unordered_map<Key, size_t, KeyHash> index_;
 };
 

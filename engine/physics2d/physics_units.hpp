@@ -4,6 +4,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/math.hpp"
 
 namespace fo::phys {
@@ -16,6 +19,13 @@ inline b2Vec2 toB2(Vec2 v) { return {v.x * kMetresPerUnit, v.y * kMetresPerUnit}
 inline Vec2 fromB2(const b2Vec2& v) { return {v.x / kMetresPerUnit, v.y / kMetresPerUnit}; }
 inline float toB2Angle(float degrees) { return degrees * kDeg2Rad; }
 inline float fromB2Angle(float radians) { return radians * kRad2Deg; }
+// The z rotation a Box2D rotation stands for, from the sine and cosine Box2D already keeps,
+// so writing poses back costs no trigonometry: the half-angle forms of cos and sin.
+inline Quat zRotation(const b2Rot& r) {
+    float w = std::sqrt(std::max(0.0f, 0.5f * (1 + r.c)));
+    float z = std::sqrt(std::max(0.0f, 0.5f * (1 - r.c)));
+    return {0, 0, r.s < 0 ? -z : z, w};
+}
 // Lengths (radii, distances) and the quantities that scale with them.
 inline float toB2Length(float units) { return units * kMetresPerUnit; }
 inline float fromB2Length(float metres) { return metres / kMetresPerUnit; }

@@ -18,20 +18,20 @@ constexpr size_t kNotListed = static_cast<size_t>(-1);
 // The registries are unordered lists where each member knows its slot, so joining and
 // leaving are constant time however many bodies a scene has.
 template <class T>
-void listAdd(std::vector<T*>& list, T& item) {
-    if (item.worldIndex != kNotListed) return;
-    item.worldIndex = list.size();
+void listAdd(std::vector<T*>& list, T& item, size_t T::*slot = &T::worldIndex) {
+    if (item.*slot != kNotListed) return;
+    item.*slot = list.size();
     list.push_back(&item);
 }
 
 template <class T>
-void listRemove(std::vector<T*>& list, T& item) {
-    size_t i = item.worldIndex;
+void listRemove(std::vector<T*>& list, T& item, size_t T::*slot = &T::worldIndex) {
+    size_t i = item.*slot;
     if (i == kNotListed || i >= list.size() || list[i] != &item) return;
     list[i] = list.back();
-    list[i]->worldIndex = i;
+    list[i]->*slot = i;
     list.pop_back();
-    item.worldIndex = kNotListed;
+    item.*slot = kNotListed;
 }
 
 }  // namespace
@@ -78,14 +78,18 @@ void PhysicsWorld2D::add(Rigidbody2D& body) { listAdd(bodies_, body); }
 void PhysicsWorld2D::remove(Rigidbody2D& body) { listRemove(bodies_, body); }
 void PhysicsWorld2D::add(Collider2D& collider) { listAdd(colliders_, collider); }
 void PhysicsWorld2D::add(Joint2D& joint) { listAdd(joints_, joint); }
+void PhysicsWorld2D::watch(Collider2D& collider) { listAdd(watched_, collider, &Collider2D::watchIndex); }
+void PhysicsWorld2D::unwatch(Collider2D& collider) { listRemove(watched_, collider, &Collider2D::watchIndex); }
 void PhysicsWorld2D::remove(Joint2D& joint) { listRemove(joints_, joint); }
 
 void PhysicsWorld2D::remove(Collider2D& collider, bool tellPartners) {
     // Local, because delivering these exits may run game code that removes more colliders.
-    std::vector<ContactNotice> exits;
+    std::vector<PartnerExit> exits;
     tracker_.removeCollider(collider, exits);
     listener_.purge(collider);
     listRemove(colliders_, collider);
+    unwatch(collider);
+    dispatcher_.noteDeparture();
     if (tellPartners) dispatcher_.queueExits(exits);
 }
 
@@ -108,8 +112,13 @@ void PhysicsWorld2D::beforeStep(float dt) {
 
 void PhysicsWorld2D::syncTransforms() {
     for (Rigidbody2D* b : bodies_) b->syncFromTransform();
-    // By index: a collider that finds itself out of the world may rejoin (never leave) here.
-    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->syncFromTransform();
+    // A child shape that moved on its body is rebuilt, which moves it to the end of the
+    // list (and another into its place, which is looked at next).
+    for (size_t i = 0; i < watched_.size();) {
+        Collider2D* c = watched_[i];
+        c->syncFromTransform();
+        if (i < watched_.size() && watched_[i] == c) ++i;
+    }
 }
 
 void PhysicsWorld2D::afterStep() {
@@ -125,9 +134,9 @@ void PhysicsWorld2D::fixedStep(Runtime&, float dt) {
     tracker_.absorb(listener_.events());
     listener_.clear();
     triggers_.scan(*world_, colliders_, layers_, tracker_);
-    notices_.clear();
-    tracker_.collect(notices_);
-    dispatcher_.run(notices_);
+    tracker_.collect();
+    dispatcher_.run();
+    tracker_.compact();
 }
 
 void PhysicsWorld2D::sceneWillUnload(Runtime&, Scene&) {
@@ -138,10 +147,11 @@ void PhysicsWorld2D::sceneWillUnload(Runtime&, Scene&) {
     for (Rigidbody2D* b : bodies_) b->forgetWorld();
     joints_.clear();
     colliders_.clear();
+    watched_.clear();
     bodies_.clear();
     tracker_.clear();
     listener_.clear();
-    notices_.clear();
+    dispatcher_.abandon();
     resetWorld();
 }
 

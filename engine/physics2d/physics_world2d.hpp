@@ -90,6 +90,9 @@ public:
     // The collider has left the world: its partners get their exits (unless it is being
     // torn down without ever being disabled, when nobody may be called).
     void remove(Collider2D& collider, bool tellPartners);
+    // Colliders that follow their own transform each step (see Collider2D::watchesItself).
+    void watch(Collider2D& collider);
+    void unwatch(Collider2D& collider);
     void add(Joint2D& joint);
     void remove(Joint2D& joint);
     // A body appeared under `root`: colliders there that now belong to it move onto it.
@@ -114,9 +117,8 @@ private:
     ColliderPointerRaycaster pointerRaycaster_{*this};
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> watched_;
     std::vector<Joint2D*> joints_;
-    std::vector<ContactNotice> notices_;
-    std::vector<ContactNotice> exits_;
     uint64_t seenLayersRevision_ = 0;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;

@@ -76,6 +76,7 @@ void Rigidbody2D::ensureBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->world().CreateBody(&def);
     world_->add(*this);
+    layerSeen_ = gameObject().layer;
     rememberPose();
     captureFrozenCoordinates();
     world_->claimColliders(*this);
@@ -164,9 +165,17 @@ void Rigidbody2D::captureFrozenCoordinates() { frozenCoord_ = body_ ? fromB2(bod
 
 void Rigidbody2D::syncFromTransform() {
     if (!body_) return;
-    Transform& t = transform();
-    Vec3 p = t.position();
-    Quat q = t.rotation();
+    GameObject& g = gameObject();
+    if (g.layer != layerSeen_) {
+        layerSeen_ = g.layer;
+        for (Collider2D* c : colliders_)
+            if (!c->bodyOnAnotherObject()) c->syncLayer();
+    }
+    // Most bodies are roots, whose world pose is their local one: no matrix walk.
+    Transform& t = g.transform();
+    const bool root = g.parent() == nullptr;
+    Vec3 p = root ? t.localPosition : t.position();
+    Quat q = root ? t.localRotation : t.rotation();
     if (!(p == writtenPosition_) || q.x != writtenRotation_.x || q.y != writtenRotation_.y ||
         q.z != writtenRotation_.z || q.w != writtenRotation_.w) {
         // A game moved the transform: the body goes there (keeping its velocity).
@@ -229,7 +238,7 @@ void Rigidbody2D::afterStep() {
     bodyAngle_ = angle;
     Transform& t = transform();
     Vec3 np{fromB2(pos), writtenPosition_.z};
-    Quat nq = Quat::axisAngle({0, 0, 1}, phys::fromB2Angle(angle));
+    Quat nq = phys::zRotation(body_->GetTransform().q);
     t.setPosition(np);
     t.setRotation(nq);
     if (t.parent()) {

@@ -87,6 +87,13 @@ public:
     void onEnable() override;
     void onDisable() override;
     void inspect(Inspector& out) const override;
+    // The body is never a listener (see Collider2D); sealed so the dispatcher can skip it.
+    void onCollisionEnter2D(const Collision2D&) final {}
+    void onCollisionStay2D(const Collision2D&) final {}
+    void onCollisionExit2D(const Collision2D&) final {}
+    void onTriggerEnter2D(Collider2D&) final {}
+    void onTriggerStay2D(Collider2D&) final {}
+    void onTriggerExit2D(Collider2D&) final {}
 
     // Engine internals: the world and the colliders talk to the body through these.
     b2Body* body() const { return body_; }
@@ -139,6 +146,7 @@ private:
     // The pose we last wrote to the transform; anything else there is a game's teleport.
     Vec3 writtenPosition_;
     Quat writtenRotation_;
+    int layerSeen_ = 0;  // the object's layer, watched for its colliders on this object
     // The body's pose when we last wrote it out, so a body at rest costs one comparison.
     b2Vec2 bodyPosition_{0, 0};
     float bodyAngle_ = 0;

@@ -1,1 +1,193 @@
-int main() { return 0; }
+// The cost of our physics layer. The same world - 200 circles and boxes dropped into a
+// walled box, 1,000 steps - runs through the wrapper (objects, components, transform sync,
+// contact dispatch to a listener on every body) and through raw Box2D, in the same run.
+// The raw world is a copy of the wrapper's freshly built one, so both simulate exactly
+// the same thing; the final poses are compared to prove it. Run by hand (release build):
+//   build/h-physics2d-rel/engine/physics2d/bench_physics2d
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/runtime.hpp"
+#include "engine/physics2d/physics2d.hpp"
+
+namespace {
+
+using namespace fo;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBodies = 200;
+constexpr int kSteps = 1000;
+constexpr int kRuns = 9;
+constexpr float kDt = Time::kFixedDeltaTime;
+constexpr float kRadius = 0.2f;
+constexpr float kHalfBox = 0.18f;
+constexpr float kFriction = 0.4f;
+constexpr float kBounce = 0.1f;
+
+struct Piece {
+    Vec2 at;
+    float angle;  // degrees
+    bool circle;
+};
+
+struct Wall {
+    Vec2 at, size;
+};
+
+// A 12 m wide box, open at the top, and the bodies on a jittered grid above its floor.
+const std::vector<Wall> kWalls = {{{0, -0.5f}, {13, 1}}, {{-6.5f, 6}, {1, 14}}, {{6.5f, 6}, {1, 14}}};
+
+std::vector<Piece> pieces() {
+    std::vector<Piece> out;
+    uint32_t seed = 12345;
+    auto jitter = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * 0.1f;
+    };
+    for (int i = 0; i < kBodies; ++i) {
+        int col = i % 20, row = i / 20;
+        out.push_back({{-5.5f + col * 0.58f + jitter(), 1 + row * 0.6f + jitter()}, jitter() * 300, i % 2 == 0});
+    }
+    return out;
+}
+
+struct ImpactCounter : Component {
+    int enters = 0, stays = 0;
+    void onCollisionEnter2D(const Collision2D&) override { ++enters; }
+    void onCollisionStay2D(const Collision2D&) override { ++stays; }
+};
+
+struct Result {
+    double ms = 1e30;
+    std::vector<Vec2> poses;
+};
+
+// A raw Box2D world made the way the wrapper made its own: the same bodies and fixtures
+// in the same creation order, so the two start bit for bit alike and any difference in
+// the end would be the wrapper's doing.
+void cloneWorld(const b2World& from, b2World& to, std::vector<b2Body*>& dynamicBodies) {
+    std::vector<const b2Body*> bodies;
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+    std::reverse(bodies.begin(), bodies.end());  // Box2D lists the newest first
+    for (const b2Body* b : bodies) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.gravityScale = b->GetGravityScale();
+        b2Body* copy = to.CreateBody(&def);
+        std::vector<const b2Fixture*> fixtures;
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+        std::reverse(fixtures.begin(), fixtures.end());
+        for (const b2Fixture* f : fixtures) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.isSensor = f->IsSensor();
+            copy->CreateFixture(&fd);
+        }
+        if (def.type == b2_dynamicBody) dynamicBodies.push_back(copy);
+    }
+}
+
+void runRaw(const b2World& original, Result& r) {
+    b2World world(original.GetGravity());
+    std::vector<b2Body*> bodies;
+    cloneWorld(original, world, bodies);
+    auto t0 = Clock::now();
+    for (int s = 0; s < kSteps; ++s) world.Step(kDt, 8, 3);
+    r.ms = std::min(r.ms, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    r.poses.clear();
+    for (b2Body* b : bodies) r.poses.push_back({b->GetPosition().x, b->GetPosition().y});
+}
+
+void buildScene(Scene& s, const std::vector<Piece>& ps) {
+    for (const Wall& w : kWalls) {
+        GameObject& g = s.createObject("wall");
+        g.transform().setPosition(Vec3{w.at});
+        g.addComponent<BoxCollider2D>().setSize(w.size);
+    }
+    for (const Piece& p : ps) {
+        GameObject& g = s.createObject(p.circle ? "circle" : "box");
+        g.transform().setPosition(Vec3{p.at});
+        g.transform().setRotationZ(p.angle);
+        g.addComponent<Rigidbody2D>();
+        Collider2D* c;
+        if (p.circle) {
+            auto& circle = g.addComponent<CircleCollider2D>();
+            circle.setRadius(kRadius);
+            c = &circle;
+        } else {
+            auto& box = g.addComponent<BoxCollider2D>();
+            box.setSize({2 * kHalfBox, 2 * kHalfBox});
+            c = &box;
+        }
+        c->setMaterial({kFriction, kBounce});
+        g.addComponent<ImpactCounter>();
+    }
+}
+
+// `frames`: through the runtime's whole frame (update, lateUpdate, ...); otherwise the
+// physics system's fixed step alone, which is all of our layer and nothing else.
+void runWrapped(const std::vector<Piece>& ps, bool frames, Result& r, long& stays) {
+    Runtime rt;
+    auto& physics = rt.addSystem<PhysicsWorld2D>();
+    rt.registerScene("bench", [&](Scene& s) { buildScene(s, ps); });
+    rt.loadScene("bench");
+    auto t0 = Clock::now();
+    for (int s = 0; s < kSteps; ++s) {
+        if (frames) {
+            rt.step(kDt);
+        } else {
+            physics.fixedStep(rt, kDt);
+        }
+    }
+    r.ms = std::min(r.ms, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    r.poses.clear();
+    stays = 0;
+    for (ImpactCounter* c : rt.scene().findObjectsOfType<ImpactCounter>()) {
+        r.poses.push_back(c->transform().position2D());
+        stays += c->stays;
+    }
+}
+
+float maxDeviation(const Result& a, const Result& b) {
+    float worst = 0;
+    for (size_t i = 0; i < a.poses.size() && i < b.poses.size(); ++i)
+        worst = std::max(worst, Vec2::distance(a.poses[i], b.poses[i]));
+    return worst;
+}
+
+}  // namespace
+
+int main() {
+    std::vector<Piece> ps = pieces();
+    long stays = 0, frameStays = 0;
+    Result raw, wrapped, framed;
+    Runtime source;
+    auto& sourcePhysics = source.addSystem<PhysicsWorld2D>();
+    source.registerScene("bench", [&](Scene& s) { buildScene(s, ps); });
+    source.loadScene("bench");
+    // Interleaved, so a busy machine slows all three alike; the best run of each counts.
+    for (int run = 0; run < kRuns; ++run) {
+        runRaw(sourcePhysics.world(), raw);
+        runWrapped(ps, false, wrapped, stays);
+        runWrapped(ps, true, framed, frameStays);
+    }
+    std::printf("%d bodies, %d steps, best of %d runs\n", kBodies, kSteps, kRuns);
+    std::printf("raw Box2D          %8.2f ms  (%6.1f us a step)\n", raw.ms, raw.ms * 1000 / kSteps);
+    std::printf("wrapper fixedStep  %8.2f ms  (%6.1f us a step)  ratio %.3f\n", wrapped.ms,
+                wrapped.ms * 1000 / kSteps, wrapped.ms / raw.ms);
+    std::printf("whole frames       %8.2f ms  (%6.1f us a step)  ratio %.3f\n", framed.ms,
+                framed.ms * 1000 / kSteps, framed.ms / raw.ms);
+    std::printf("stay callbacks delivered: %ld; largest pose difference from raw: %g m\n", stays,
+                maxDeviation(raw, wrapped));
+    return 0;
+}

@@ -10,6 +10,7 @@ using test::PhysicsScene;
 using Bodies = PhysicsScene;
 
 struct BounceCase {
+    const char* what;
     float bounciness;
     float minRatio, maxRatio;  // rebound height over drop height
 };
@@ -46,7 +47,8 @@ TEST_P(Bounce, BallReboundsPerItsMaterialThenSleeps) {
 
 // A restitution of e rebounds to e^2 of the drop.
 INSTANTIATE_TEST_SUITE_P(Materials, Bounce,
-                         ::testing::Values(BounceCase{0.0f, 0.0f, 0.02f}, BounceCase{0.8f, 0.55f, 0.72f}));
+                         ::testing::Values(BounceCase{"dead", 0.0f, 0.0f, 0.02f}, BounceCase{"bouncy", 0.8f, 0.55f, 0.72f}),
+                         test::CaseName());
 
 TEST_F(Bodies, TimeScaleZeroFreezesAndOneResumes) {
     GameObject& b = ball("ball", {0, 5});

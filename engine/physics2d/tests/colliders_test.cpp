@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       e.setPoints({{-1, 0}, {0, 1}, {1, 0}}, true);
                       return e;
                   },
-                  {1, 1, 1}, 0, {}, {{10, 0.2f}, {10, 0}}}));
+                  {1, 1, 1}, 0, {}, {{10, 0.2f}, {10, 0}}}),
+    test::CaseName());
 
 TEST_F(Colliders, BoundsFollowTheShapeAndRefreshPicksUpScale) {
     GameObject& g = object("disc", {1, 2});

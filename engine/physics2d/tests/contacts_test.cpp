@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"kinematic trigger over static shape", BodyType2D::Kinematic, false, true, true, 1},
                       TriggerCase{"kinematic through kinematic trigger", BodyType2D::Kinematic, true, false, true, 1},
                       TriggerCase{"kinematic trigger through kinematic", BodyType2D::Kinematic, true, true, true, 1},
-                      TriggerCase{"bare static shape by static trigger", BodyType2D::Dynamic, false, false, false, 0}));
+                      TriggerCase{"bare static shape by static trigger", BodyType2D::Dynamic, false, false, false, 0}),
+    test::CaseName());
 
 // What a callback does to the pair it is told about.
 struct ActionCase {
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Actions, CallbackActions,
                          ::testing::Values(ActionCase{"destroy the other", true, true},
                                            ActionCase{"deactivate the other", true, false},
                                            ActionCase{"destroy itself", false, true},
-                                           ActionCase{"deactivate itself", false, false}));
+                                           ActionCase{"deactivate itself", false, false}),
+                         test::CaseName());
 
 TEST_F(Contacts, DeactivatingAnObjectGivesItsPartnersAnExitAtOnce) {
     GameObject& fl = floor();

@@ -72,7 +72,8 @@ TEST_P(Distance, KeepsTheBallAtItsDistanceOrWithinItForARope) {
 // ball that starts 1 m down drop freely, then holds it at 2 m.
 INSTANTIATE_TEST_SUITE_P(Kinds, Distance,
                          ::testing::Values(DistanceCase{"rigid", false, 2, 2.0616f, 2.0616f},
-                                           DistanceCase{"rope", true, 1, 2.0f, 2.0f}));
+                                           DistanceCase{"rope", true, 1, 2.0f, 2.0f}),
+                         test::CaseName());
 
 TEST_F(Joints, RopeIsSlackInsideItsLength) {
     physics->setGravity({0, 0});

@@ -5,6 +5,7 @@ namespace {
 
 using test::ContactLog;
 using test::PhysicsScene;
+using LayerScene = PhysicsScene;
 
 TEST(Layers2D, NamesMasksAndTheirErrors) {
     Layers2D layers;
@@ -66,9 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LayerFiltering,
                          ::testing::Values(FilterCase{"ball-floor off", 8, 9, false, true},
                                            FilterCase{"ball-floor off while resting", 8, 9, true, true},
                                            FilterCase{"another pair off", 8, 10, false, false},
-                                           FilterCase{"floor-floor off", 9, 9, false, false}));
+                                           FilterCase{"floor-floor off", 9, 9, false, false}),
+                         test::CaseName());
 
-TEST_F(PhysicsScene, MovingAnObjectToAnotherLayerRefilters) {
+TEST_F(LayerScene, MovingAnObjectToAnotherLayerRefilters) {
     physics->layers().setName(12, "Ghost");
     physics->layers().setCollision(12, 0, false);
     floor();
@@ -80,7 +82,7 @@ TEST_F(PhysicsScene, MovingAnObjectToAnotherLayerRefilters) {
     EXPECT_LT(b.transform().position().y, -1);
 }
 
-TEST_F(PhysicsScene, TriggerScanHonoursTheMatrixToo) {
+TEST_F(LayerScene, TriggerScanHonoursTheMatrixToo) {
     physics->setGravity({0, 0});
     GameObject& zone = box("zone", {0, 0}, {2, 2});
     zone.getComponent<BoxCollider2D>()->setTrigger(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,16 @@ private:
     void add(const std::string& kind, GameObject& other) {
         journal->calls.push_back(kind + ":" + other.name);
         if ((kind == "enter" || kind == "tenter") && onEnter) onEnter(other);
+    }
+};
+
+// Readable names for table-driven cases: the case's `what`, as letters and digits.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        std::string out;
+        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return out;
     }
 };
 
