@@ -1,6 +1,8 @@
 // The shared controller: the winner routine and its one-decision latch, the mode choice,
 // the exit routine, the turn marker, the camera fit and the tournament start.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/graphics/camera_component.hpp"
 #include "engine/store/sqlite_pref_store.hpp"
@@ -316,6 +318,11 @@ TEST_F(LevelTest, AWinSurvivesAKillRightAfterIt) {
     auto reopened = SqlitePrefStore::open((dir / "prefs.sqlite3").string(), &report);
     EXPECT_EQ(reopened->getInt("AllTimesRed"), 1) << report;
     EXPECT_EQ(reopened->getInt("PenaltyKicks_Red"), 1);
+    // The design events of the run were appended to the data directory's event log.
+    std::ifstream events(dir / "events.log");
+    std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\tlvl_PenaltyKicks_start\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("\tlvl_PenaltyKicks_comp\n"), std::string::npos) << all;
     engine.reset();
     std::filesystem::remove_all(dir);
 }
@@ -335,6 +342,19 @@ TEST_F(LevelTest, OpeningChecksTheLevelNumber) {
     EXPECT_TRUE(shown("Levels/MoneyGrabber"));
     EXPECT_TRUE(shown("Canvas/choicePanel"));
     EXPECT_FALSE(shown("Canvas/HomeSCreen"));
+}
+
+TEST_F(LevelTest, SequentialLevelCounterStaysInRange) {
+    prefs().setInt("Level", 0);
+    gm().PreviousLevel();
+    step(2);
+    EXPECT_EQ(prefs().getInt("Level", -9), 0);
+    prefs().setInt("Level", -1);  // a damaged value still opens a level of the list
+    gm().LoadLevel();
+    EXPECT_TRUE(shown("Levels/Dalgona"));
+    gm().NextLevel();
+    step(2);
+    EXPECT_EQ(prefs().getInt("Level"), 0);
 }
 
 TEST_F(LevelTest, LockedLevelOpensOnlyAfterTheReward) {

@@ -58,6 +58,12 @@ TEST_F(ScreensTest, HomeTextLoopsToTheShortestList) {
     EXPECT_EQ(labelText("Canvas/HomeSCreen/LevelList/Content/Level 1/Red/Count"), "0");  // past the short list
 }
 
+TEST_F(ScreensTest, CanvasMatchesTheScreenShape) {
+    Canvas* canvas = find("Canvas")->getComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_NEAR(canvas->matchWidthOrHeight(), 0.3955f, 1e-3f);  // 540 x 960 is 9:16
+}
+
 TEST_F(ScreensTest, ScrollPositionIsKeptAcrossTheMatch) {
     ScrollView* list = ui()._contentTransform.get();
     ASSERT_NE(list, nullptr);
