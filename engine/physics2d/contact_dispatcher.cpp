@@ -1,6 +1,8 @@
 #include "engine/physics2d/contact_dispatcher.hpp"
 
 #include <exception>
+#include <new>
+#include <type_traits>
 #include <string>
 
 #include "engine/core/game_object.hpp"
@@ -13,6 +15,9 @@ namespace fo {
 
 namespace {
 
+
+// Trigger callbacks take the other collider only; this stands in for the unused argument.
+const Collision2D kNoCollision{};
 
 bool live(const Collider2D* c, uint32_t membership) {
     return c && c->isActiveAndEnabled() && c->isInWorld() && c->membership() == membership;
@@ -28,19 +33,18 @@ const char* callbackName(CallbackKind k, bool trigger) {
 }
 
 Collision2D collisionFor(Collider2D& own, Collider2D& other, const ContactData& d, bool ownIsA) {
-    Collision2D c;
-    c.collider = &other;
-    c.rigidbody = other.attachedRigidbody();
-    c.gameObject = &other.gameObject();
-    c.ownCollider = &own;
-    c.ownRigidbody = own.attachedRigidbody();
     // The data's normal runs from a into b; the receiver wants it pointing into itself.
     Vec2 n = ownIsA ? -d.normal : d.normal;
-    c.normal = n;
-    c.relativeVelocity = ownIsA ? d.relativeVelocity : -d.relativeVelocity;
-    c.pointCount = d.pointCount;
-    for (int i = 0; i < d.pointCount; ++i)
-        c.points[static_cast<size_t>(i)] = {d.points[static_cast<size_t>(i)], n, d.separations[static_cast<size_t>(i)]};
+    Collision2D c{.collider = &other,
+                  .rigidbody = other.attachedRigidbody(),
+                  .gameObject = &other.gameObject(),
+                  .ownCollider = &own,
+                  .ownRigidbody = own.attachedRigidbody(),
+                  .normal = n,
+                  .relativeVelocity = ownIsA ? d.relativeVelocity : -d.relativeVelocity,
+                  .points = {ContactPoint2D{d.points[0], n, d.separations[0]},
+                             ContactPoint2D{d.points[1], n, d.separations[1]}},
+                  .pointCount = d.pointCount};
     return c;
 }
 
@@ -139,9 +143,12 @@ void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
         if (!stillLive()) return;
         Collider2D& own = side == 0 ? *a : *b;
         Collider2D& other = side == 0 ? *b : *a;
-        // Built for the first component that hears it: most objects in a pile have no one.
-        Collision2D col;
-        bool built = n.trigger;
+        // Built for the first component that hears it: most objects in a pile have no one,
+        // and even zeroing one on the stack (as an optional<> would) was a tenth of a busy
+        // step. Raw storage, as Collision2D needs no destructor.
+        static_assert(std::is_trivially_destructible_v<Collision2D>);
+        alignas(Collision2D) unsigned char storage[sizeof(Collision2D)];
+        const Collision2D* col = n.trigger ? &kNoCollision : nullptr;
         if (n.pair) {
             bool heard = n.kind == CallbackKind::Enter;
             if (n.kind != CallbackKind::Stay) (side == 0 ? n.pair->enteredA : n.pair->enteredB) = heard;
@@ -155,18 +162,20 @@ void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
         // The receiving collider and its body hear nothing (their callbacks are sealed
         // no-ops), so they are passed over by address without touching them.
         const Component* silent[2] = {&own, rb};
-        for (GameObject* g : targets) {
-            for (size_t i = 0; g && i < g->componentCount(); ++i) {
+        // How many of those sit on each object: one that holds nothing else (a wall, a
+        // plain ball) is passed over without reading its component list.
+        const size_t silentOn[2] = {size_t{rb && !targets[1] ? 2u : 1u}, 1u};
+        for (int t = 0; t < 2; ++t) {
+            GameObject* g = targets[t];
+            if (!g || g->componentCount() == silentOn[t]) continue;
+            for (size_t i = 0; i < g->componentCount(); ++i) {
                 Component* c = g->component(i);
                 if (c == silent[0] || c == silent[1]) continue;
                 if (!stillLive()) return;
                 if (!c->enabled() || c->isDestroyed()) continue;
-                if (!built) {
-                    col = collisionFor(own, other, data, side == 0);
-                    built = true;
-                }
+                if (!col) col = new (storage) Collision2D(collisionFor(own, other, data, side == 0));
                 try {
-                    call(*c, n.kind, n.trigger, col, other);
+                    call(*c, n.kind, n.trigger, *col, other);
                 } catch (const std::exception& ex) {
                     own.log().error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " on " +
                                     g->path() + " threw: " + ex.what());

@@ -105,13 +105,21 @@ void PhysicsWorld2D::beforeStep(float dt) {
         for (Collider2D* c : colliders_)
             for (b2Fixture* f : c->fixtures()) f->Refilter();
     }
-    syncTransforms();
-    for (Rigidbody2D* b : bodies_) b->beforeStep(dt);
+    // One pass over the bodies: what the game wrote, then the moves and frozen axes.
+    for (Rigidbody2D* b : bodies_) {
+        b->syncFromTransform();
+        b->beforeStep(dt);
+    }
+    syncWatchedColliders();
     for (Joint2D* j : joints_) j->tryConnect();
 }
 
 void PhysicsWorld2D::syncTransforms() {
     for (Rigidbody2D* b : bodies_) b->syncFromTransform();
+    syncWatchedColliders();
+}
+
+void PhysicsWorld2D::syncWatchedColliders() {
     // A child shape that moved on its body is rebuilt, which moves it to the end of the
     // list (and another into its place, which is looked at next).
     for (size_t i = 0; i < watched_.size();) {

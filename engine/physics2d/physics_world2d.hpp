@@ -101,6 +101,7 @@ public:
 private:
     void resetWorld();
     void beforeStep(float dt);
+    void syncWatchedColliders();
     void afterStep();
     // Queries share these: a fixture passes when its collider is live and the filter admits it.
     void pointQuery(Vec2 point, QueryFilter2D filter, std::vector<Collider2D*>& out, bool firstOnly);

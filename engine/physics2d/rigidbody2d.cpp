@@ -191,7 +191,8 @@ void Rigidbody2D::syncFromTransform() {
 
 void Rigidbody2D::beforeStep(float dt) {
     if (!body_) return;
-    if (moveTarget_ || rotateTarget_) {
+    if (movePending_) {
+        movePending_ = false;
         if (type_ == BodyType2D::Static) {
             // A static body has no velocity; it can only be placed.
             b2Vec2 to = moveTarget_ ? toB2(*moveTarget_) : body_->GetPosition();
@@ -366,11 +367,13 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
 void Rigidbody2D::movePosition(Vec2 target) {
     requireFinite("movePosition target", target);
     moveTarget_ = target;
+    movePending_ = true;
 }
 
 void Rigidbody2D::moveRotation(float degrees) {
     requireFinite("moveRotation target", degrees);
     rotateTarget_ = degrees;
+    movePending_ = true;
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {

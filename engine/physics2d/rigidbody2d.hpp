@@ -111,12 +111,23 @@ public:
     size_t worldIndex = static_cast<size_t>(-1);
 
 private:
-    bool writeAllowed(const char* what) const;
     void captureFrozenCoordinates();
     void rememberPose();
 
-    PhysicsWorld2D* world_ = nullptr;
+    // Read every step for every body, so kept together at the front.
     b2Body* body_ = nullptr;
+    // The pose we last wrote to the transform; anything else there is a game's teleport.
+    Vec3 writtenPosition_;
+    Quat writtenRotation_;
+    // The body's pose when we last wrote it out, so a body at rest costs one comparison.
+    b2Vec2 bodyPosition_{0, 0};
+    float bodyAngle_ = 0;
+    int layerSeen_ = 0;  // the object's layer, watched for its colliders on this object
+    bool freezeX_ = false, freezeY_ = false;
+    bool movePending_ = false;  // moveTarget_ or rotateTarget_ is set
+    bool restoreVelocity_ = false;
+
+    PhysicsWorld2D* world_ = nullptr;
     std::vector<Collider2D*> colliders_;
     BodyType2D type_ = BodyType2D::Dynamic;
     float mass_ = 1;
@@ -124,7 +135,6 @@ private:
     float linearDrag_ = 0;
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
-    bool freezeX_ = false, freezeY_ = false;
     bool allowSleep_ = true;
     bool bullet_ = false;
     bool simulated_ = true;
@@ -139,17 +149,8 @@ private:
     // Kinematic moves for the next step, and the velocity to return to after it.
     std::optional<Vec2> moveTarget_;
     std::optional<float> rotateTarget_;  // degrees
-    bool restoreVelocity_ = false;
     b2Vec2 savedVelocity_{0, 0};
     float savedAngularVelocity_ = 0;
-
-    // The pose we last wrote to the transform; anything else there is a game's teleport.
-    Vec3 writtenPosition_;
-    Quat writtenRotation_;
-    int layerSeen_ = 0;  // the object's layer, watched for its colliders on this object
-    // The body's pose when we last wrote it out, so a body at rest costs one comparison.
-    b2Vec2 bodyPosition_{0, 0};
-    float bodyAngle_ = 0;
 };
 
 }  // namespace fo

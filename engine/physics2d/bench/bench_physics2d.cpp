@@ -1,6 +1,7 @@
 // The cost of our physics layer. The same world - 200 circles and boxes dropped into a
 // walled box, 1,000 steps - runs through the wrapper (objects, components, transform sync,
-// contact dispatch to a listener on every body) and through raw Box2D, in the same run.
+// contact dispatch to a listener on every body, and once with no listeners) and through
+// raw Box2D, in the same run.
 // The raw world is a copy of the wrapper's freshly built one, so both simulate exactly
 // the same thing; the final poses are compared to prove it. Run by hand (release build):
 //   build/h-physics2d-rel/engine/physics2d/bench_physics2d
@@ -97,8 +98,13 @@ void cloneWorld(const b2World& from, b2World& to, std::vector<b2Body*>& dynamicB
     }
 }
 
-void runRaw(const b2World& original, Result& r) {
+// Installing any contact listener makes Box2D call PreSolve and build PostSolve impulse
+// reports for every touching contact each step; this measures that price on its own.
+struct EmptyListener : b2ContactListener {};
+
+void runRaw(const b2World& original, Result& r, b2ContactListener* listener = nullptr) {
     b2World world(original.GetGravity());
+    world.SetContactListener(listener);
     std::vector<b2Body*> bodies;
     cloneWorld(original, world, bodies);
     auto t0 = Clock::now();
@@ -108,7 +114,7 @@ void runRaw(const b2World& original, Result& r) {
     for (b2Body* b : bodies) r.poses.push_back({b->GetPosition().x, b->GetPosition().y});
 }
 
-void buildScene(Scene& s, const std::vector<Piece>& ps) {
+void buildScene(Scene& s, const std::vector<Piece>& ps, bool listeners) {
     for (const Wall& w : kWalls) {
         GameObject& g = s.createObject("wall");
         g.transform().setPosition(Vec3{w.at});
@@ -130,16 +136,17 @@ void buildScene(Scene& s, const std::vector<Piece>& ps) {
             c = &box;
         }
         c->setMaterial({kFriction, kBounce});
-        g.addComponent<ImpactCounter>();
+        if (listeners) g.addComponent<ImpactCounter>();
     }
 }
 
 // `frames`: through the runtime's whole frame (update, lateUpdate, ...); otherwise the
 // physics system's fixed step alone, which is all of our layer and nothing else.
-void runWrapped(const std::vector<Piece>& ps, bool frames, Result& r, long& stays) {
+// `listeners`: a component on every body that counts its collision callbacks.
+void runWrapped(const std::vector<Piece>& ps, bool frames, bool listeners, Result& r, long& stays) {
     Runtime rt;
     auto& physics = rt.addSystem<PhysicsWorld2D>();
-    rt.registerScene("bench", [&](Scene& s) { buildScene(s, ps); });
+    rt.registerScene("bench", [&](Scene& s) { buildScene(s, ps, listeners); });
     rt.loadScene("bench");
     auto t0 = Clock::now();
     for (int s = 0; s < kSteps; ++s) {
@@ -152,9 +159,9 @@ void runWrapped(const std::vector<Piece>& ps, bool frames, Result& r, long& stay
     r.ms = std::min(r.ms, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     r.poses.clear();
     stays = 0;
-    for (ImpactCounter* c : rt.scene().findObjectsOfType<ImpactCounter>()) {
-        r.poses.push_back(c->transform().position2D());
-        stays += c->stays;
+    for (Rigidbody2D* b : rt.scene().findObjectsOfType<Rigidbody2D>()) {
+        r.poses.push_back(b->transform().position2D());
+        if (auto* c = b->gameObject().getComponent<ImpactCounter>()) stays += c->stays;
     }
 }
 
@@ -169,25 +176,32 @@ float maxDeviation(const Result& a, const Result& b) {
 
 int main() {
     std::vector<Piece> ps = pieces();
-    long stays = 0, frameStays = 0;
-    Result raw, wrapped, framed;
+    long stays = 0, ignored = 0;
+    Result raw, rawListened, wrapped, quiet, framed;
+    EmptyListener empty;
     Runtime source;
     auto& sourcePhysics = source.addSystem<PhysicsWorld2D>();
-    source.registerScene("bench", [&](Scene& s) { buildScene(s, ps); });
+    source.registerScene("bench", [&](Scene& s) { buildScene(s, ps, true); });
     source.loadScene("bench");
-    // Interleaved, so a busy machine slows all three alike; the best run of each counts.
+    // Interleaved, so a busy machine slows all of them alike; the best run of each counts.
     for (int run = 0; run < kRuns; ++run) {
         runRaw(sourcePhysics.world(), raw);
-        runWrapped(ps, false, wrapped, stays);
-        runWrapped(ps, true, framed, frameStays);
+        runRaw(sourcePhysics.world(), rawListened, &empty);
+        runWrapped(ps, false, true, wrapped, stays);
+        runWrapped(ps, false, false, quiet, ignored);
+        runWrapped(ps, true, true, framed, ignored);
     }
     std::printf("%d bodies, %d steps, best of %d runs\n", kBodies, kSteps, kRuns);
     std::printf("raw Box2D          %8.2f ms  (%6.1f us a step)\n", raw.ms, raw.ms * 1000 / kSteps);
+    std::printf("  empty listener   %8.2f ms  (%6.1f us a step)  ratio %.3f\n", rawListened.ms,
+                rawListened.ms * 1000 / kSteps, rawListened.ms / raw.ms);
     std::printf("wrapper fixedStep  %8.2f ms  (%6.1f us a step)  ratio %.3f\n", wrapped.ms,
                 wrapped.ms * 1000 / kSteps, wrapped.ms / raw.ms);
+    std::printf("  no listeners     %8.2f ms  (%6.1f us a step)  ratio %.3f\n", quiet.ms, quiet.ms * 1000 / kSteps,
+                quiet.ms / raw.ms);
     std::printf("whole frames       %8.2f ms  (%6.1f us a step)  ratio %.3f\n", framed.ms,
                 framed.ms * 1000 / kSteps, framed.ms / raw.ms);
-    std::printf("stay callbacks delivered: %ld; largest pose difference from raw: %g m\n", stays,
-                maxDeviation(raw, wrapped));
+    std::printf("stay callbacks delivered: %ld; largest pose difference from raw: %g m (%g without listeners)\n",
+                stays, maxDeviation(raw, wrapped), maxDeviation(raw, quiet));
     return 0;
 }
