@@ -20,6 +20,9 @@ struct InLevelCase {
     bool ready;
     bool expectPause;  // the game is paused once the delay has run
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const InLevelCase& c, std::ostream* os) { *os << c.name; }
+
 
 class InLevelAdTest : public AdsTest, public ::testing::WithParamInterface<InLevelCase> {};
 

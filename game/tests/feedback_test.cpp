@@ -28,6 +28,9 @@ struct SwitchCase {
     int sound, vibrate;
     bool played, pulsed;
 };
+// Test names and failure lines show the switches of the case.
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << "Sound=" << c.sound << " Vibrate=" << c.vibrate; }
+
 
 class SwitchMatrixTest : public FeedbackTest, public ::testing::WithParamInterface<SwitchCase> {};
 

@@ -20,6 +20,9 @@ struct WinnerCase {
     bool blue;
     bool starWritten;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const WinnerCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ShowWinnerTest : public GameFixture, public ::testing::WithParamInterface<WinnerCase> {
 protected:

@@ -21,6 +21,9 @@ struct ModeCase {
     const char* winScreen;
     const char* countLabel;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class MatchFlowTest : public GameFixture, public ::testing::WithParamInterface<ModeCase> {};
 

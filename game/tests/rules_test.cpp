@@ -27,6 +27,9 @@ struct WinCase {
     int starValue;
     int gameNumAfter;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RecordWinTest : public ::testing::TestWithParam<WinCase> {};
 
@@ -146,6 +149,9 @@ struct FitCase {
     float expectSize;
     float expectY;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CameraFitTest : public ::testing::TestWithParam<FitCase> {};
 
