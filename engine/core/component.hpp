@@ -55,7 +55,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // defined in game_object.hpp (needs GameObject)
     bool isDestroyed() const { return destroyed_; }
     bool hasStarted() const { return started_; }
 

@@ -19,6 +19,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ++componentsRevision_;
     scene_->syncComponent(ref);
 }
 

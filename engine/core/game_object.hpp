@@ -97,6 +97,8 @@ public:
         return nullptr;
     }
     size_t componentCount() const { return components_.size(); }
+    // Bumped whenever a component is added or removed, so callers may cache lookups.
+    uint64_t componentsRevision() const { return componentsRevision_; }
     Component* component(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 
 private:
@@ -113,6 +115,11 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool survivesLoad_ = false;
+    uint64_t componentsRevision_ = 0;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
 
 }  // namespace fo

@@ -2,11 +2,6 @@
 
 namespace fo {
 
-ObjectRegistry& ObjectRegistry::instance() {
-    static ObjectRegistry registry;
-    return registry;
-}
-
 uint32_t ObjectRegistry::acquire(Object* object, uint32_t& generationOut) {
     uint32_t index;
     if (!free_.empty()) {

@@ -18,7 +18,10 @@ public:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static ObjectRegistry& instance();
+    static ObjectRegistry& instance() {
+        static ObjectRegistry registry;
+        return registry;
+    }
 
     // Returns the slot index for a new object (never 0).
     uint32_t acquire(Object* object, uint32_t& generationOut);

@@ -25,7 +25,7 @@ void Runtime::sortSystems() {
 
 void Runtime::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
-bool Runtime::loadScene(const std::string& name) {
+bool Runtime::loadScene(std::string name) {
     if (!builders_.count(name)) {
         log_.error("no scene named '" + name + "'");
         return false;
@@ -68,13 +68,19 @@ void Runtime::performLoad(const std::string& name) {
     for (auto& s : systems_) s->sceneLoaded(*this, *scene_);
 }
 
+namespace {
+// Depth first over active objects only: an inactive object hides its whole subtree.
+void collectActive(GameObject& g, std::vector<Component*>& out) {
+    if (!g.activeInHierarchy()) return;
+    for (size_t i = 0, n = g.componentCount(); i < n; ++i) out.push_back(g.component(i));
+    for (size_t i = 0, n = g.childCount(); i < n; ++i) collectActive(*g.child(i), out);
+}
+}  // namespace
+
 void Runtime::collectComponents() {
     frameComponents_.clear();
     if (!scene_) return;
-    scene_->forEachObject([&](GameObject& g) {
-        if (!g.activeInHierarchy()) return;
-        for (size_t i = 0; i < g.componentCount(); ++i) frameComponents_.push_back(g.component(i));
-    });
+    for (size_t i = 0, n = scene_->rootCount(); i < n; ++i) collectActive(*scene_->root(i), frameComponents_);
 }
 
 template <class F>

@@ -38,8 +38,9 @@ public:
     // Scenes are built by name from registered builders.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
-    // Loads at the end of the current frame (at once when no frame is running).
-    bool loadScene(const std::string& name);
+    // Loads at the end of the current frame (at once when no frame is running). The name is
+    // taken by value: callers pass scene().name(), which the load itself destroys.
+    bool loadScene(std::string name);
     Scene& scene() { return *scene_; }
     bool hasActiveScene() const { return scene_ != nullptr; }
     uint64_t sceneLoadCount() const { return sceneLoads_; }

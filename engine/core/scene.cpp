@@ -187,6 +187,7 @@ void Scene::processDestroys() {
                 auto& list = go.components_;
                 list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                            list.end());
+                ++go.componentsRevision_;
             }
         }
         auto objs = std::move(pendingDestroy_);

@@ -131,6 +131,9 @@ TEST_F(World, SceneReloadDestroysAllButSurvivors) {
     EXPECT_EQ(rt.scene().find("keep"), hk.get());
     EXPECT_EQ(&hk->scene(), &rt.scene());
     EXPECT_EQ(trace.only("onDestroy"), (Calls{"gone"}));
+    // Reloading by the current scene's own name: the load destroys the string it was given.
+    EXPECT_TRUE(rt.loadScene(rt.scene().name()));
+    EXPECT_EQ(rt.scene().name(), "main");
 }
 
 TEST_F(World, FindByPathTagAndType) {
