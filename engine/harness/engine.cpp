@@ -1,5 +1,7 @@
 #include "engine/harness/engine.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/clip_library.hpp"
 #include "engine/audio/mixer_audio_backend.hpp"
 #include "engine/audio/null_audio_backend.hpp"
@@ -66,6 +68,8 @@ std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* 
         if (!e->audio_) rt.log().debug("no audio device (" + why + "); sounds are recorded only");
     }
     if (!e->audio_) e->audio_ = std::make_unique<NullAudioBackend>();
+    if (!config.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        rt.log().debug(std::string("game controllers unavailable: ") + SDL_GetError());
     e->clips_ = std::make_unique<ClipLibrary>();
     e->platform_ = std::make_unique<PlatformServices>(config.headless ? PlatformServices::makeHeadless(logSink)
                                                                         : PlatformServices::makeReal(logSink));
@@ -167,6 +171,32 @@ bool Engine::handleEvent(const SDL_Event& ev) {
                 input_->keyEvent(name, ev.type == SDL_KEYDOWN);
             }
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            // Opened controllers report through SDL's events; SDL closes them at shutdown.
+            if (SDL_IsGameController(ev.cdevice.which)) SDL_GameControllerOpen(ev.cdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            // The left stick of pad N drives stick N (y up, as joysticks read it).
+            auto* pad = SDL_GameControllerFromInstanceID(ev.caxis.which);
+            if (!pad || (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)) break;
+            int index = SDL_GameControllerGetPlayerIndex(pad);
+            if (index < 0) index = 0;
+            auto axis = [&](SDL_GameControllerAxis a) {
+                return std::clamp(SDL_GameControllerGetAxis(pad, a) / 32767.0f, -1.0f, 1.0f);
+            };
+            input_->setStick(index, {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            // Pad buttons arrive as keys named "pad0 a", "pad1 start", ...
+            auto* pad = SDL_GameControllerFromInstanceID(ev.cbutton.which);
+            int index = pad ? std::max(0, SDL_GameControllerGetPlayerIndex(pad)) : 0;
+            const char* button = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(ev.cbutton.button));
+            if (button)
+                input_->keyEvent("pad" + std::to_string(index) + " " + button, ev.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && graphics_) graphics_->handleResize();
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancelAllPointers();

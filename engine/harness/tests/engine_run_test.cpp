@@ -129,3 +129,30 @@ TEST(EngineRun, ScreenshotShowsTheSceneAndInspectReadsFields) {
 
 }  // namespace
 }  // namespace fo
+
+namespace fo {
+namespace {
+
+TEST(EngineEvents, KeysAndTheMouseBecomeInput) {
+    auto e = makeEngine(1, false);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    EXPECT_TRUE(e->handleEvent(key));
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;
+    click.button.y = 200;
+    e->handleEvent(click);
+    e->frame(Engine::kHeadlessFrame);
+    EXPECT_TRUE(e->input().keyHeld("space"));
+    ASSERT_NE(e->input().pointer(0), nullptr);
+    EXPECT_EQ(e->input().pointer(0)->position, Vec2(100, 200));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(e->handleEvent(quit)) << "closing the window ends the game loop";
+}
+
+}  // namespace
+}  // namespace fo
