@@ -13,6 +13,13 @@ constexpr float kLineDrawSeconds = 0.2f;
 }
 
 void Level_06::onLevelAwake() {
+    // The camera is fitted: a taller screen shows more above and below, so the badges go
+    // to the ends it actually shows.
+    auto toEdge = [](const Handle<GameObject>& badge, float y) {
+        if (GameObject* g = badge.get()) g->transform().localPosition.y = y;
+    };
+    toEdge(redBadge, -(AdjustedSize() - badgeInset));
+    toEdge(blueBadge, AdjustedSize() - badgeInset);
     InitializeBoard();
     UpdateBoard();
     BeginContract();

@@ -32,6 +32,9 @@ public:
     std::array<Handle<GameObject>, kWinLineCount> winLines;
     std::vector<SoundClip> popClips;
     SoundClip lineClips;
+    // Which mark is whose, one at each end of the view.
+    Handle<GameObject> redBadge, blueBadge;
+    float badgeInset = 0.8f;  // from the view's edge to a badge's centre
 
     // --- The board ----------------------------------------------------------------------
     void InitializeBoard() { board.clear(); }

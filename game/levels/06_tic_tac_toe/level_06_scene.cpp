@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/common/ui_manager.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/06_tic_tac_toe/level_06.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_trigger.hpp"
@@ -15,17 +18,20 @@ namespace fo::game {
 
 namespace {
 
-// The board fills most of a 9:16 phone's width but leaves the right edge, where the
-// restart and exit buttons sit on the middle line, free of cells.
-constexpr float kCell = 1.4f;
+// The board fills most of a 9:16 phone's width but keeps its cells clear of the restart
+// and exit buttons at the right edge, so a tap on a cell never leaves the match.
+constexpr float kCell = 1.2f;
 constexpr float kBoard = kCell * 3;
-constexpr float kPadding = 0.2f;
+constexpr float kPadding = 0.15f;
+// The shared "your turn" texts, as fractions of the screen's height from the bottom:
+// between the board and each end's badge, where they cover no cell.
+constexpr float kRedMarkerAt = 0.2f, kBlueMarkerAt = 0.8f;
 
 constexpr Color kBoardFace = Color::rgb(34, 38, 56);
 constexpr Color kGridLine = Color::rgb(92, 100, 132);
 constexpr Color kEmptyDot = Color::rgb(58, 64, 88);
 constexpr Color kLine = Color::rgb(255, 196, 61);
-constexpr Color kLineHalo = Color::rgb(34, 38, 56, 200);
+constexpr Color kLineHalo = kBoardFace;  // a dark edge that parts the line from the marks under it
 
 // Drawing order, back to front.
 enum Layer { kBackground = -100, kFace = 0, kGrid = 1, kEmpty = 2, kMark = 3, kLineBelow = 4, kLineAbove = 5 };
@@ -44,10 +50,48 @@ ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int 
     return r;
 }
 
-void line(GameObject& g, Vec2 a, Vec2 b, float width, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Line, color, order);
-    r.points = {a, b};
-    r.width = width;
+// Strokes and rounded boxes are laid from overlapping flat pieces (bars and discs) rather
+// than drawn as one stroke or rounded rect: where the pieces of those merely meet, the
+// software renderer of headless runs can leave a hairline of the background.
+
+// A round-ended bar along the object's own x axis, from `from` to `to`.
+void bar(GameObject& g, float from, float to, float width, Color color, int order) {
+    ShapeRenderer& body = shape(g, ShapeRenderer::Shape::Rect, color, order);
+    body.size = {to - from, width};
+    body.offset = {(from + to) / 2, 0};
+    for (float end : {from, to}) {
+        ShapeRenderer& cap = shape(g, ShapeRenderer::Shape::Circle, color, order);
+        cap.radius = width / 2;
+        cap.offset = {end, 0};
+    }
+}
+
+// An object turned to run from a to b, holding a bar between them.
+GameObject& stroke(GameObject& parent, const std::string& name, Vec2 a, Vec2 b, float width, Color color,
+                   int order) {
+    Vec2 d = b - a;
+    GameObject& g = child(parent, name, a);
+    g.transform().setLocalRotationZ(std::atan2(d.y, d.x) * kRad2Deg);
+    bar(g, 0, d.length(), width, color, order);
+    return g;
+}
+
+void roundedBox(GameObject& g, Vec2 size, float radius, Color color, int order) {
+    ShapeRenderer& wide = shape(g, ShapeRenderer::Shape::Rect, color, order);
+    wide.size = {size.x, size.y - 2 * radius};
+    ShapeRenderer& tall = shape(g, ShapeRenderer::Shape::Rect, color, order);
+    tall.size = {size.x - 2 * radius, size.y};
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+            ShapeRenderer& corner = shape(g, ShapeRenderer::Shape::Circle, color, order);
+            corner.radius = radius;
+            corner.offset = {sx * (size.x / 2 - radius), sy * (size.y / 2 - radius)};
+        }
+}
+
+void cross(GameObject& g, float arm, float width, Color color, int order) {
+    stroke(g, "Stroke A", {-arm, -arm}, {arm, arm}, width, color, order);
+    stroke(g, "Stroke B", {-arm, arm}, {arm, -arm}, width, color, order);
 }
 
 Vec2 cellCentre(int x, int y) { return {(x - 1) * kCell, (y - 1) * kCell}; }
@@ -55,11 +99,7 @@ Vec2 cellCentre(int x, int y) { return {(x - 1) * kCell, (y - 1) * kCell}; }
 // A bold cross in red: the same from both ends of the table.
 Handle<GameObject> crossMark(GameObject& cell) {
     GameObject& g = child(cell, "player1Sprite");
-    constexpr float arm = 0.43f;
-    GameObject& a = child(g, "Stroke A");
-    line(a, {-arm, -arm}, {arm, arm}, 0.22f, Colors::red, kMark);
-    GameObject& b = child(g, "Stroke B");
-    line(b, {-arm, arm}, {arm, -arm}, 0.22f, Colors::red, kMark);
+    cross(g, 0.31f * kCell, 0.16f * kCell, Colors::red, kMark);
     return g.handle();
 }
 
@@ -67,8 +107,8 @@ Handle<GameObject> crossMark(GameObject& cell) {
 Handle<GameObject> noughtMark(GameObject& cell) {
     GameObject& g = child(cell, "player2Sprite");
     ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Ring, Colors::blue, kMark);
-    r.radius = 0.47f;
-    r.innerRadius = 0.27f;
+    r.radius = 0.36f * kCell;
+    r.innerRadius = 0.21f * kCell;
     return g.handle();
 }
 
@@ -102,44 +142,65 @@ void buildGrid(GameObject& board) {
     constexpr float half = kBoard / 2 - 0.18f;  // the lines stop short of the board's edge
     for (int i = 0; i < 2; ++i) {
         float at = (i == 0 ? -0.5f : 0.5f) * kCell;
-        line(child(grid, "Column " + std::to_string(i)), {at, -half}, {at, half}, 0.09f, kGridLine, kGrid);
-        line(child(grid, "Row " + std::to_string(i)), {-half, at}, {half, at}, 0.09f, kGridLine, kGrid);
+        stroke(grid, "Column " + std::to_string(i), {at, -half}, {at, half}, 0.09f, kGridLine, kGrid);
+        stroke(grid, "Row " + std::to_string(i), {-half, at}, {half, at}, 0.09f, kGridLine, kGrid);
     }
 }
 
 // Each win line lies along its own x axis from its first cell to its last, so a scale in
-// x draws it across; it runs a little past both end cells' centres.
+// x draws it across; it runs past both end cells' marks (further along a diagonal, where
+// a cross's arm points the same way).
 void buildWinLines(GameObject& board, Level_06& level) {
     GameObject& lines = child(board, "WinLines");
-    constexpr float overhang = 0.5f;
     for (int i = 0; i < kWinLineCount; ++i) {
         const auto& cells = winLineCells(i);
         Vec2 a = cellCentre(cells[0].x, cells[0].y), b = cellCentre(cells[2].x, cells[2].y);
         Vec2 dir = (b - a).normalized();
+        float overhang = 0.42f * kCell * (std::fabs(dir.x) + std::fabs(dir.y));
         Vec2 start = a - dir * overhang;
         float length = Vec2::distance(a, b) + 2 * overhang;
         GameObject& g = child(lines, "winLine " + std::to_string(i), start);
         g.transform().setLocalRotationZ(std::atan2(dir.y, dir.x) * kRad2Deg);
-        line(child(g, "Halo"), {0, 0}, {length, 0}, 0.34f, kLineHalo, kLineBelow);
-        line(child(g, "Stroke"), {0, 0}, {length, 0}, 0.2f, kLine, kLineAbove);
+        bar(child(g, "Halo"), 0, length, 0.34f, kLineHalo, kLineBelow);
+        bar(child(g, "Stroke"), 0, length, 0.2f, kLine, kLineAbove);
         g.setActive(false);
         level.winLines[size_t(i)] = g.handle();
     }
 }
 
-// Which mark is whose, at each end of the table; the blue end reads upside down.
-void buildSideBadge(GameObject& root, const char* name, const char* text, Color color, bool top) {
-    GameObject& g = child(root, name, {0, top ? 3.55f : -3.55f});
+// Which mark is whose, at each end of the table: the side's name and its mark in white on
+// the side's colour. The blue end's badge is turned to read from the top.
+Handle<GameObject> sideBadge(GameObject& root, const char* name, const char* text, Color color, bool top) {
+    GameObject& g = child(root, name);
     if (top) g.transform().setLocalRotationZ(180);
-    ShapeRenderer& plate = shape(g, ShapeRenderer::Shape::RoundedRect, color, kFace);
-    plate.size = {2.6f, 0.8f};
-    plate.radius = 0.4f;
-    GameObject& label = child(g, "Label");
-    TextRenderer& t = label.addComponent<TextRenderer>();
+    roundedBox(g, {2.5f, 0.8f}, 0.4f, color, kFace);
+    TextRenderer& t = child(g, "Label", {-0.3f, 0}).addComponent<TextRenderer>();
     t.text = text;
-    t.fontSize = 0.42f;
+    t.fontSize = 0.4f;
     t.color = Colors::white;
     t.sortingOrder = kGrid;
+    GameObject& mark = child(g, "Mark", {0.8f, 0});
+    if (top) {
+        ShapeRenderer& ring = shape(mark, ShapeRenderer::Shape::Ring, Colors::white, kGrid);
+        ring.radius = 0.2f;
+        ring.innerRadius = 0.11f;
+    } else {
+        cross(mark, 0.17f, 0.09f, Colors::white, kGrid);
+    }
+    return g.handle();
+}
+
+// The shared markers stand by default where this board lies; move them clear of it. They
+// belong to this scene, which a reload replaces after the match.
+void placeTurnMarkers(Runtime& rt) {
+    UIManager* ui = UIManager::Instance(rt);
+    if (!ui) return;
+    auto place = [](const Handle<GameObject>& marker, float at) {
+        RectTransform* r = marker.get() ? marker.get()->getComponent<RectTransform>() : nullptr;
+        if (r) r->anchorMin.y = r->anchorMax.y = at;
+    };
+    place(ui->yourTurn_Red_Text, kRedMarkerAt);
+    place(ui->yourTurn_Blue_Text, kBlueMarkerAt);
 }
 
 }  // namespace
@@ -158,13 +219,12 @@ void buildLevel06(GameObject& root) {
     bgShape.size = {40, 60};  // the whole view, whatever the screen's shape
     level.bgSprite = Handle<ShapeRenderer>(&bgShape);
 
-    buildSideBadge(root, "RedBadge", "RED  X", style::kRed, false);
-    buildSideBadge(root, "BlueBadge", "BLUE  O", style::kBlue, true);
+    level.redBadge = sideBadge(root, "RedBadge", "RED", style::kRed, false);
+    level.blueBadge = sideBadge(root, "BlueBadge", "BLUE", style::kBlue, true);
+    placeTurnMarkers(root.scene().runtime());
 
     GameObject& board = child(root, "Board");
-    ShapeRenderer& face = shape(board, ShapeRenderer::Shape::RoundedRect, kBoardFace, kFace);
-    face.size = {kBoard + 2 * kPadding, kBoard + 2 * kPadding};
-    face.radius = 0.35f;
+    roundedBox(board, {kBoard + 2 * kPadding, kBoard + 2 * kPadding}, 0.35f, kBoardFace, kFace);
     buildGrid(board);
     buildCells(board, level);
     buildWinLines(board, level);

@@ -25,6 +25,9 @@ void Level_06_Trigger::awake() {
     show(player1Sprite, false, false);
     show(player2Sprite, false, false);
     show(defaultSprite, false, false);
+    // The controller wakes first and may already have laid out a match (a tournament game
+    // starts at once): show what the board holds rather than nothing.
+    UpdateCell();
 }
 
 void Level_06_Trigger::start() {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/graphics/camera_component.hpp"
+#include "engine/physics2d/shape_colliders2d.hpp"
+#include "game/levels/06_tic_tac_toe/level_06_trigger.hpp"
 #include "game/levels/06_tic_tac_toe/tests/ttt_fixture.hpp"
 
 namespace fo::game::testing {
@@ -351,6 +354,43 @@ TEST_F(TicTacToeTest, RestartBeforeTheDrawRestartKeepsTheNewBoard) {
     wait(1.0f);
     EXPECT_EQ(owner(0, 0), R) << "the old draw's restart must not wipe the new board";
     EXPECT_EQ(g.currentState, GameState::Player2Turn);
+}
+
+// --- Opening and the board's edges ----------------------------------------------------------------
+
+TEST_F(TicTacToeTest, ATournamentGameStartsAtOnceAgainstMediumWithTheEmptyBoardShown) {
+    boot(false, 1, [](PrefStore& p) {
+        p.setInt("isTornamentPvP", 0);
+        p.setInt("curTorVal", 3);
+    });
+    ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
+    step();
+    Level_06& g = *game();
+    EXPECT_FALSE(shown(ui().choicePanel));
+    EXPECT_TRUE(shown(ui().CountDownScreen));
+    EXPECT_EQ(g.currentPlayer, C);
+    EXPECT_EQ(ai().currentDifficulty, Difficulty::Medium);
+    for (const auto& cell : g.cells) {
+        auto* t = cell.get()->getComponent<Level_06_Trigger>();
+        EXPECT_TRUE(shown(t->defaultSprite)) << cell.get()->path();
+        EXPECT_FALSE(shown(t->player1Sprite) || shown(t->player2Sprite));
+    }
+}
+
+// The restart and exit buttons sit at the right edge beside the middle line: a finger at
+// the far edge of a right-hand cell must still mark the cell, never leave or restart.
+TEST_F(TicTacToeTest, TheRightEdgeOfEveryCellBelongsToTheBoard) {
+    Level_06& g = play(false);
+    Camera& cam = *Camera::main(rt().scene());
+    uint64_t generation = g.matchGeneration();
+    for (int y = 0; y < 3; ++y) {
+        GameObject& cell = *g.cells[size_t(2 * 3 + y)].get();
+        Vec2 edge = cell.transform().position2D() + Vec2{cell.getComponent<BoxCollider2D>()->size().x / 2 - 0.02f, 0};
+        engine->tap(cam.worldToScreen(edge));
+        EXPECT_NE(owner(2, y), _) << "cell (2, " << y << ")";
+    }
+    EXPECT_EQ(g.matchGeneration(), generation) << "the restart button took a tap";
+    EXPECT_EQ(countOf("event", "_cross"), 0) << "the exit button took a tap";
 }
 
 }  // namespace

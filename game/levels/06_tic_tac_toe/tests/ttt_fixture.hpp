@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,8 @@ protected:
 
     void SetUp() override { boot(); }
 
-    void boot(bool render = false, uint64_t seed = 1) {
+    // `beforeInstall` may set stored values the first scene should see.
+    void boot(bool render = false, uint64_t seed = 1, const std::function<void(PrefStore&)>& beforeInstall = {}) {
         EngineConfig config;
         config.headless = true;
         config.memoryStore = true;
@@ -40,6 +42,7 @@ protected:
         engine = Engine::create(config, &error);
         ASSERT_TRUE(engine) << error;
         engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
+        if (beforeInstall) beforeInstall(engine->prefs());
         LevelList list = productLevelList();
         levelNumber = *list.indexOfKey("TicTacToe");
         list.registerLevel(levelNumber, buildLevel06, drawLevel06);
