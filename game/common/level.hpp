@@ -11,7 +11,6 @@
 #include <array>
 #include <string>
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "engine/graphics/camera_component.hpp"
 #include "engine/ui/canvas.hpp"
@@ -94,7 +93,6 @@ public:
 
     void awake() override;
     void inspect(Inspector& out) const override;
-    std::string typeName() const override { return "Level"; }
 
 protected:
     void FitCamera();
