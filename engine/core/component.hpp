@@ -55,7 +55,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;  // defined in game_object.hpp (needs GameObject)
+    bool isActiveAndEnabled() const;  // inline, in game_object.hpp (it needs GameObject)
     bool isDestroyed() const { return destroyed_; }
     bool hasStarted() const { return started_; }
 
@@ -122,3 +122,6 @@ private:
 };
 
 }  // namespace fo
+
+// Every user of Component needs the inline definitions that need GameObject.
+#include "engine/core/game_object.hpp"

@@ -1,12 +1,19 @@
 #include "game/common/level_builders.hpp"
 
 #include "game/common/level_list.hpp"
+#include "game/levels/06_tic_tac_toe/level_06_scene.hpp"
 
 namespace fo::game {
 
+LevelList productLevelList() {
+    LevelList list = allLevels();
+    registerBuiltLevels(list);
+    return list;
+}
+
 void registerBuiltLevels(LevelList& list) {
-    // One line per built mini-game, e.g. list.registerLevel(5, buildLevel06, drawLevel06);
-    (void)list;
+    // One line per built mini-game.
+    list.registerLevel(5, buildLevel06, drawLevel06);
 }
 
 }  // namespace fo::game

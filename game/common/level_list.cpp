@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/common/level_builders.hpp"
 
 namespace fo::game {
 
@@ -59,7 +58,7 @@ std::optional<std::string> LevelList::whyNotOpenable(int index) const {
            (built.empty() ? "no level is built yet" : "built levels: " + built) + " (see --list)";
 }
 
-LevelList productLevelList() {
+LevelList allLevels() {
     // The order is fixed: level numbers are referred to by the framework (0, 16, 17, 30)
     // and by the tournament, and the keys are stored on players' devices.
     std::vector<LevelEntry> e = {
@@ -80,9 +79,7 @@ LevelList productLevelList() {
         {"Bowling", "Bowling", {}, {}},              {"PaintFight", "Paint Fight", {}, {}},
         {"Dalgona", "Dalgona", {}, {}},
     };
-    LevelList list(std::move(e));
-    registerBuiltLevels(list);
-    return list;
+    return LevelList(std::move(e));
 }
 
 SpriteRecipe levelPicture(const LevelEntry& entry) {

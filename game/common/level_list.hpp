@@ -61,6 +61,10 @@ private:
 };
 
 // The 31 mini-games of the product, in their fixed order (0 = Sea Battle, ..., 30 = Dalgona).
+// The 31 mini-games in their fixed order, none of them built.
+LevelList allLevels();
+// allLevels() with every built mini-game registered (level_builders.cpp, which links the
+// games themselves and so lives with them in faceoff_game).
 LevelList productLevelList();
 
 // The picture shown for a level: its own drawing, or a badge with its initials.

@@ -11,7 +11,7 @@ namespace fo::game {
 namespace {
 
 TEST(LevelList, ProductOrderAndTheNumberedSpecialCases) {
-    LevelList list = productLevelList();
+    LevelList list = allLevels();
     ASSERT_EQ(list.size(), 31);
     struct Case {
         int index;
@@ -29,7 +29,7 @@ TEST(LevelList, ProductOrderAndTheNumberedSpecialCases) {
 }
 
 TEST(LevelList, DescribeHasOneLinePerLevel) {
-    LevelList list = productLevelList();
+    LevelList list = allLevels();
     list.registerLevel(5, [](GameObject&) {});
     std::istringstream in(list.describe());
     std::string line;
@@ -47,7 +47,7 @@ TEST(LevelList, DescribeHasOneLinePerLevel) {
 }
 
 TEST(LevelList, WhyNotOpenableNamesTheRangeAndTheBuiltOnes) {
-    LevelList list = productLevelList();
+    LevelList list = allLevels();
     EXPECT_EQ(*list.whyNotOpenable(31), "level 31 is out of range: valid levels are 0..30");
     EXPECT_EQ(*list.whyNotOpenable(-2), "level -2 is out of range: valid levels are 0..30");
     EXPECT_NE(list.whyNotOpenable(3)->find("no level is built yet"), std::string::npos);
@@ -74,7 +74,7 @@ TEST(LevelList, RejectsBadKeys) {
 }
 
 TEST(LevelList, PictureFallsBackToInitials) {
-    LevelList list = productLevelList();
+    LevelList list = allLevels();
     SpriteRecipe pic = levelPicture(*list.at(21));  // "Defend the Earth"
     bool found = false;
     for (const SpriteShape& s : pic.shapes)

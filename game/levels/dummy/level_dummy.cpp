@@ -78,7 +78,7 @@ SpriteRecipe drawLevelDummy() {
 }
 
 LevelList testLevelList() {
-    LevelList list = productLevelList();
+    LevelList list = allLevels();
     for (int i = 0; i < list.size(); ++i) list.registerLevel(i, buildLevelDummy, drawLevelDummy);
     return list;
 }
