@@ -1,0 +1,110 @@
+#include "game/levels/09_slap/hand_drawing.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/graphics/renderer2d.hpp"
+
+namespace fo::game {
+
+namespace {
+
+constexpr Color kSkin = Color::rgb(255, 208, 164);
+constexpr Color kNail = Color::rgb(255, 234, 220);
+constexpr Color kCuff = Color::rgb(250, 250, 252);
+constexpr Color kOutline = Color::rgb(92, 52, 40);
+constexpr float kOutlineWidth = 0.45f;
+
+Color fillOf(const HandPart& p, const HandColours& c) {
+    switch (p.kind) {
+        case HandPart::Sleeve: return c.sleeve;
+        case HandPart::Cuff: return kCuff;
+        case HandPart::Skin: return kSkin;
+        case HandPart::Nail: return kNail;
+    }
+    return kSkin;
+}
+
+// A rounded rectangle as a polygon, for pictures (whose rounded rects cannot turn).
+std::vector<Vec2> roundedOutline(const HandPart& p, float grow, const Affine2& at) {
+    std::vector<Vec2> pts;
+    Vec2 half = p.size * 0.5f + Vec2{grow, grow};
+    float r = std::fmin(p.radius + grow, std::fmin(half.x, half.y));
+    Affine2 place = at * Affine2::trs(p.centre, p.turnDegrees, {1, 1});
+    const Vec2 corners[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r}, {-half.x + r, -half.y + r},
+                             {half.x - r, -half.y + r}};
+    for (int c = 0; c < 4; ++c) {
+        for (int s = 0; s <= 4; ++s) {
+            float a = (90.0f * c + 22.5f * s) * kDeg2Rad;
+            pts.push_back(place.apply(corners[c] + Vec2{std::cos(a), std::sin(a)} * r));
+        }
+    }
+    return pts;
+}
+
+}  // namespace
+
+const std::vector<HandPart>& handParts() {
+    static const std::vector<HandPart> parts = {
+        {{0.9f, -25.0f}, {6.0f, 40.0f}, 1.0f, 0, HandPart::Sleeve},  // long enough to leave the view
+        {{0.9f, -4.9f}, {6.8f, 1.7f}, 0.8f, 0, HandPart::Cuff},
+        {{5.0f, -0.9f}, {1.9f, 4.8f}, 0.95f, -32, HandPart::Skin},  // thumb
+        {{0.9f, -1.3f}, {6.9f, 6.6f}, 2.3f, 0, HandPart::Skin},     // palm
+        {{-1.55f, 2.5f}, {1.5f, 4.0f}, 0.75f, 6, HandPart::Skin},   // little finger
+        {{0.2f, 3.1f}, {1.6f, 5.0f}, 0.8f, 2, HandPart::Skin},      // ring finger
+        {{1.95f, 3.35f}, {1.65f, 5.4f}, 0.82f, 0, HandPart::Skin},  // middle finger
+        {{3.65f, 2.95f}, {1.6f, 4.8f}, 0.8f, -3, HandPart::Skin},   // index finger
+        {{5.95f, 1.05f}, {1.1f, 1.1f}, 0.5f, -32, HandPart::Nail},
+        {{-1.45f, 3.75f}, {1.0f, 1.1f}, 0.45f, 6, HandPart::Nail},
+        {{0.24f, 4.85f}, {1.05f, 1.15f}, 0.48f, 2, HandPart::Nail},
+        {{1.95f, 5.3f}, {1.1f, 1.2f}, 0.5f, 0, HandPart::Nail},
+        {{3.6f, 4.6f}, {1.05f, 1.15f}, 0.48f, -3, HandPart::Nail},
+    };
+    return parts;
+}
+
+void buildHandDrawing(GameObject& sprite, const HandColours& colours) {
+    Scene& s = sprite.scene();
+    auto part = [&](const HandPart& p, const std::string& name, Color color, float grow) {
+        GameObject& g = s.createObject(name, &sprite);
+        g.transform().localPosition = {p.centre, 0};
+        g.transform().setLocalRotationZ(p.turnDegrees);
+        ShapeRenderer& r = g.addComponent<ShapeRenderer>();
+        r.shape = ShapeRenderer::Shape::RoundedRect;
+        r.size = p.size + Vec2{grow, grow} * 2;
+        r.radius = p.radius + grow;
+        r.color = color;
+    };
+    // One outline around the whole hand: every part a size larger in the outline colour
+    // first, then the parts themselves on top. Nails carry no outline of their own.
+    int i = 0;
+    for (const HandPart& p : handParts())
+        if (p.kind != HandPart::Nail) part(p, "Outline " + std::to_string(i++), kOutline, kOutlineWidth);
+    // The software renderer can leave a hairline between a shape's triangles; two plain
+    // boxes of the same colour under each part (their seams run elsewhere), each as large
+    // as fits inside the rounded part, keep the outline from showing through.
+    i = 0;
+    for (const HandPart& p : handParts()) {
+        float r = std::fmin(p.radius, std::fmin(p.size.x, p.size.y) * 0.5f);
+        for (Vec2 inset : {Vec2{0.3f * r, r}, Vec2{r, 0.3f * r}}) {
+            GameObject& g = s.createObject("Fill " + std::to_string(i), &sprite);
+            g.transform().localPosition = {p.centre, 0};
+            g.transform().setLocalRotationZ(p.turnDegrees);
+            ShapeRenderer& box = g.addComponent<ShapeRenderer>();
+            box.shape = ShapeRenderer::Shape::Rect;
+            box.size = p.size - inset;
+            box.color = fillOf(p, colours);
+        }
+        part(p, "Part " + std::to_string(i++), fillOf(p, colours), 0);
+    }
+}
+
+void addHandToPicture(SpriteRecipe& picture, const Affine2& at, const HandColours& colours) {
+    for (const HandPart& p : handParts())
+        if (p.kind != HandPart::Nail) picture.add(SpritePolygon{roundedOutline(p, kOutlineWidth, at), kOutline});
+    for (const HandPart& p : handParts()) picture.add(SpritePolygon{roundedOutline(p, 0, at), fillOf(p, colours)});
+}
+
+}  // namespace fo::game

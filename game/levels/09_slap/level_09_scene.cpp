@@ -1,0 +1,246 @@
+#include "game/levels/09_slap/level_09_scene.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/effects/animator.hpp"
+#include "engine/effects/common_clips.hpp"
+#include "engine/graphics/renderer2d.hpp"
+#include "engine/physics2d/shape_colliders2d.hpp"
+#include "game/common/ui_style.hpp"
+#include "game/levels/09_slap/hand_drawing.hpp"
+#include "game/levels/09_slap/level_09.hpp"
+#include "game/levels/09_slap/level_09_ai.hpp"
+#include "game/levels/09_slap/level_09_drag_hand.hpp"
+#include "game/levels/09_slap/level_09_player.hpp"
+
+namespace fo::game {
+
+namespace {
+
+using namespace slap;
+
+// Places for the red hand, in world units of a camera of size 5; the blue hand's are the
+// same turned half a turn about the middle of the table. A slap lands with the palm over
+// the other hand's fingers: a hand pulled straight back clears the point under the palm
+// after about a third of its way.
+constexpr Vec2 kRest{-0.45f, -2.9f};
+constexpr Vec2 kReady{-0.45f, -1.7f};
+constexpr Vec2 kSlap{-0.19f, 1.69f};
+constexpr Vec2 kDodge{-0.9f, -4.9f};
+constexpr Vec2 kPalm{0.9f, 0.4f};  // the point tested, in the hand's units
+constexpr Vec2 kArrowAt{-2.05f, -1.5f};  // beside the ready hand
+
+constexpr Color kRedTable = Color::rgb(255, 222, 220);
+constexpr Color kBlueTable = Color::rgb(218, 230, 255);
+constexpr Color kMidLine = Color::rgb(255, 255, 255);
+constexpr Color kStar = Color::rgb(255, 200, 40);
+constexpr Color kStarRim = Color::rgb(255, 120, 30);
+
+// Drawing order, back to front (hands use 2, and 15 while slapping).
+enum Order { kTable = -100, kTableMarks = -90, kArrow = 5, kStars = 20, kCorner = 30, kCornerText = 31 };
+
+GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
+    GameObject& g = parent.scene().createObject(name, &parent);
+    g.transform().localPosition = {at, 0};
+    return g;
+}
+
+ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
+    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
+    r.shape = kind;
+    r.color = color;
+    r.sortingOrder = order;
+    return r;
+}
+
+TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order) {
+    TextRenderer& t = g.addComponent<TextRenderer>();
+    t.text = s;
+    t.fontSize = size;
+    t.color = color;
+    t.sortingOrder = order;
+    return t;
+}
+
+Vec2 side(Vec2 redPlace, bool red) { return red ? redPlace : -redPlace; }
+
+std::vector<Vec2> starPoints(float outer, float inner) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        float a = (90.0f + 36.0f * i) * kDeg2Rad;
+        float r = i % 2 == 0 ? outer : inner;
+        pts.push_back({std::cos(a) * r, std::sin(a) * r});
+    }
+    return pts;
+}
+
+void buildTable(GameObject& root) {
+    GameObject& table = child(root, "Table");
+    ShapeRenderer& red = shape(child(table, "RedHalf", {0, -15}), ShapeRenderer::Shape::Rect, kRedTable, kTable);
+    red.size = {40, 30};
+    ShapeRenderer& blue = shape(child(table, "BlueHalf", {0, 15}), ShapeRenderer::Shape::Rect, kBlueTable, kTable);
+    blue.size = {40, 30};
+    ShapeRenderer& line = shape(child(table, "MidLine"), ShapeRenderer::Shape::Rect, kMidLine, kTableMarks);
+    line.size = {40, 0.08f};
+}
+
+// The marker of the side holding the slap: a bold arrow beside its hand, pointing at the
+// hand it will slap.
+Handle<GameObject> buildArrow(GameObject& root, bool red) {
+    GameObject& g = child(root, red ? "redArrow" : "blueArrow", side(kArrowAt, red));
+    if (!red) g.transform().setLocalRotationZ(180);
+    ShapeRenderer& rim = shape(child(g, "Rim"), ShapeRenderer::Shape::Polygon, Colors::white, kArrow);
+    rim.points = {{0, 0.62f}, {0.62f, 0.02f}, {0.24f, 0.02f}, {0.24f, -0.42f},
+                  {-0.24f, -0.42f}, {-0.24f, 0.02f}, {-0.62f, 0.02f}};
+    ShapeRenderer& body = shape(child(g, "Body"), ShapeRenderer::Shape::Polygon, red ? style::kRed : style::kBlue,
+                                kArrow);
+    body.points = {{0, 0.5f}, {0.48f, 0.08f}, {0.15f, 0.08f}, {0.15f, -0.32f},
+                   {-0.15f, -0.32f}, {-0.15f, 0.08f}, {-0.48f, 0.08f}};
+    g.setActive(false);
+    return g.handle();
+}
+
+Handle<GameObject> buildStars(GameObject& root, bool red) {
+    GameObject& g = child(root, red ? "RedSlapStars" : "BlueSlapStars");
+    ShapeRenderer& burst = shape(child(g, "Burst"), ShapeRenderer::Shape::Polygon, Color::rgb(255, 255, 255, 230),
+                                 kStars);
+    burst.points = starPoints(1.05f, 0.55f);
+    const Vec2 at[4] = {{-0.75f, 0.45f}, {0.8f, 0.55f}, {0.65f, -0.6f}, {-0.6f, -0.55f}};
+    const float size[4] = {0.42f, 0.34f, 0.4f, 0.3f};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& s = child(g, "Star " + std::to_string(i), at[i]);
+        shape(s, ShapeRenderer::Shape::Polygon, kStarRim, kStars).points = starPoints(size[i] + 0.08f, size[i] * 0.5f + 0.05f);
+        shape(child(s, "Face"), ShapeRenderer::Shape::Polygon, kStar, kStars).points =
+            starPoints(size[i], size[i] * 0.5f);
+    }
+    g.setActive(false);
+    return g.handle();
+}
+
+Handle<GameObject> position(GameObject& holder, const std::string& name, Vec2 at) {
+    return child(holder, name, at).handle();
+}
+
+SlapHand& buildHand(GameObject& root, GameObject& positions, bool red) {
+    GameObject& g = child(root, red ? "RedHand" : "BlueHand", side(kRest, red));
+    g.layer = red ? kRedHandLayer : kBlueHandLayer;
+    if (!red) g.transform().setLocalRotationZ(180);
+    g.transform().localScale = {kRestScale, kRestScale, 1};
+    SlapHand& h = g.addComponent<SlapHand>();
+    h.isRed = red;
+    GameObject& sprite = child(g, "Sprite");
+    buildHandDrawing(sprite, {red ? style::kRed : style::kBlue});
+    h.sprite = sprite.handle();
+    h.rayPos = child(g, "rayPos", kPalm).handle();
+    const std::string p = red ? "Red " : "Blue ";
+    h.origHandPos = position(positions, p + "origHandPos", side(kRest, red));
+    h.playerHandLevelPos = position(positions, p + "playerHandLevelPos", side(kReady, red));
+    h.SlapPos = position(positions, p + "SlapPos", side(kSlap, red));
+    h.handDodgePos = position(positions, p + "handDodgePos", side(kDodge, red));
+    h.layers = red ? kBlueHandMask : kRedHandMask;
+    BoxCollider2D& box = g.addComponent<BoxCollider2D>();
+    box.setOffset(kRestShape.offset);
+    box.setSize(kRestShape.size);
+    h.collider = Handle<BoxCollider2D>(&box);
+    return h;
+}
+
+// A side's score at its own end: the side's name, its points in large figures and a pip
+// for each point to win. Blue's is turned to read from the top.
+void buildCorner(GameObject& root, Level_09& level, bool red) {
+    GameObject& g = child(root, red ? "RedCorner" : "BlueCorner", side({-1.72f, -4.38f}, red));
+    (red ? level.redCorner : level.blueCorner) = g.handle();
+    if (!red) g.transform().setLocalRotationZ(180);
+    Color face = red ? style::kRed : style::kBlue;
+    ShapeRenderer& plate = shape(g, ShapeRenderer::Shape::RoundedRect, face, kCorner);
+    plate.size = {2.05f, 1.05f};
+    plate.radius = 0.3f;
+    plate.outlineColor = Colors::white;
+    plate.outlineWidth = 0.06f;
+    text(child(g, "Name", {-0.5f, 0.25f}), red ? "RED" : "BLUE", 0.26f, Color::rgb(255, 255, 255, 220), kCornerText);
+    GameObject& number = child(g, red ? "redScore" : "blueScore", {0.55f, 0.02f});
+    TextRenderer& score = text(number, "0", 0.78f, Colors::white, kCornerText);
+    AnimatorController zoom;
+    zoom.addState("Idle");
+    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.45f, 0.3f));
+    number.addComponent<Animator>().setController(std::move(zoom));
+    auto& pips = red ? level.redPips : level.bluePips;
+    for (int i = 0; i < kPointsToWin; ++i) {
+        GameObject& pip = child(g, "Pip " + std::to_string(i), {-0.84f + 0.19f * i, -0.22f});
+        ShapeRenderer& ring = shape(pip, ShapeRenderer::Shape::Ring, Colors::white, kCornerText);
+        ring.radius = 0.085f;
+        ring.innerRadius = 0.05f;
+        ShapeRenderer& dot = shape(child(pip, "Dot"), ShapeRenderer::Shape::Circle, Colors::white, kCornerText);
+        dot.radius = 0.07f;
+        pips[size_t(i)] = Handle<ShapeRenderer>(&dot);
+    }
+    (red ? level.redScore : level.blueScore) = Handle<TextRenderer>(&score);
+    GameObject& hint = child(root, red ? "RedHint" : "BlueHint", side({1.72f, -4.38f}, red));
+    if (!red) hint.transform().setLocalRotationZ(180);
+    (red ? level.redHint : level.blueHint) =
+        Handle<TextRenderer>(&text(hint, "", 0.3f, red ? style::kRedDeep : style::kBlueDeep, kCornerText));
+}
+
+template <class Control>
+Control& attach(SlapHand& hand, Level_09& level) {
+    Control& c = hand.gameObject().addComponent<Control>();
+    c.isRed = hand.isRed;
+    c.hand = Handle<SlapHand>(&hand);
+    c._script = Handle<Level_09>(&level);
+    return c;
+}
+
+}  // namespace
+
+void buildLevel09With(GameObject& root, SlapControls controls) {
+    Level_09& level = root.addComponent<Level_09>();
+    level.camSize = 5;
+    buildTable(root);
+    GameObject& positions = child(root, "Positions");
+    SlapHand& red = buildHand(root, positions, true);
+    SlapHand& blue = buildHand(root, positions, false);
+    red.opponent = Handle<SlapHand>(&blue);
+    blue.opponent = Handle<SlapHand>(&red);
+    level.redSlapHand = Handle<SlapHand>(&red);
+    level.blueSlapHand = Handle<SlapHand>(&blue);
+    level.redArrow = red.arrow = buildArrow(root, true);
+    level.blueArrow = blue.arrow = buildArrow(root, false);
+    red.slapStars = buildStars(root, true);
+    blue.slapStars = buildStars(root, false);
+    if (controls == SlapControls::Touch) {
+        attach<Level_09_Player>(red, level);
+        attach<Level_09_Player>(blue, level);
+    } else {
+        level.redHand = Handle<Level_09_Red_Hand>(&attach<Level_09_Red_Hand>(red, level));
+        level.blueHand = Handle<Level_09_Blue_Hand>(&attach<Level_09_Blue_Hand>(blue, level));
+    }
+    buildCorner(root, level, true);
+    buildCorner(root, level, false);
+
+    GameObject& ai = child(root, "AiManager");
+    Level_09_AI& computer = ai.addComponent<Level_09_AI>();
+    computer._script = Handle<Level_09>(&level);
+    computer.AIHand = Handle<SlapHand>(&blue);
+    computer.Arrow = blue.arrow;
+    ai.setActive(false);
+    level.AiManager = ai.handle();
+    level.aiController = Handle<Level_09_AI>(&computer);
+}
+
+SpriteRecipe drawLevel09() {
+    SpriteRecipe r;
+    r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.25f, kBlueTable});
+    r.add(SpriteRect{Rect{-1, -1, 2, 1}, kRedTable});
+    // Red's hand reaching up over blue's, which comes down from the top.
+    addHandToPicture(r, Affine2::trs({0.28f, 0.52f}, 180, {0.085f, 0.085f}), {style::kBlue});
+    addHandToPicture(r, Affine2::trs({-0.3f, -0.2f}, -8, {0.095f, 0.095f}), {style::kRed});
+    auto star = starPoints(0.22f, 0.11f);
+    for (Vec2& p : star) p += Vec2{0.55f, 0.05f};
+    r.add(SpritePolygon{star, kStar});
+    return r;
+}
+
+}  // namespace fo::game

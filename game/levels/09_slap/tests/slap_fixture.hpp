@@ -1,0 +1,131 @@
+// The hand slap on a headless engine, opened from the home screen as a player would: the
+// product's level list with this game built at its number. Tests touch the hands where they
+// lie on screen, wait on game time, and read the controller, the hands and the logs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/harness/engine.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/common/game_install.hpp"
+#include "game/common/game_manager.hpp"
+#include "game/common/level_list.hpp"
+#include "game/common/ui_manager.hpp"
+#include "game/levels/09_slap/level_09.hpp"
+#include "game/levels/09_slap/level_09_ai.hpp"
+#include "game/levels/09_slap/level_09_scene.hpp"
+
+namespace fo::game::testing {
+
+class SlapTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Engine> engine;
+    int levelNumber = -1;
+
+    void SetUp() override { boot(); }
+
+    void boot(SlapControls controls = SlapControls::Touch, uint64_t seed = 1, bool render = false) {
+        EngineConfig config;
+        config.headless = true;
+        config.memoryStore = true;
+        config.render = render;
+        config.seed = seed;
+        std::string error;
+        engine = Engine::create(config, &error);
+        ASSERT_TRUE(engine) << error;
+        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
+        LevelList list = productLevelList();
+        levelNumber = *list.indexOfKey("Slap");
+        list.registerLevel(levelNumber, [controls](GameObject& root) { buildLevel09With(root, controls); },
+                           drawLevel09);
+        installGame(*engine, std::move(list));
+        step();
+    }
+
+    Runtime& rt() { return engine->runtime(); }
+    PrefStore& prefs() { return engine->prefs(); }
+    UIManager& ui() { return *UIManager::Instance(rt()); }
+    GameManager& gm() { return *GameManager::Instance(rt()); }
+    float now() { return rt().time().time; }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
+    }
+    void wait(float seconds) { engine->advance(seconds); }
+    // Frames until `done` holds; false when `seconds` of game time pass first.
+    bool waitFor(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += Engine::kHeadlessFrame) {
+            if (done()) return true;
+            step();
+        }
+        return done();
+    }
+
+    Level_09& game() { return *gm().levelRoot(levelNumber)->getComponent<Level_09>(); }
+    Level_09_AI& ai() { return *game().aiController.get(); }
+    SlapHand& hand(bool red) { return *(red ? game().redSlapHand : game().blueSlapHand).get(); }
+    Vec2 handPlace(bool red) { return hand(red).transform().position2D(); }
+    bool handStill(bool red) { return !tween::isTweening(hand(red).gameObject()); }
+    // The hand stands still at that position object's place.
+    bool handAt(bool red, const Handle<GameObject>& where) {
+        GameObject* g = where.get();
+        return g && handStill(red) && Vec2::distance(handPlace(red), g->transform().position2D()) < 1e-3f;
+    }
+    bool handReady(bool red) { return handAt(red, hand(red).playerHandLevelPos); }
+    bool handAtRest(bool red) { return handAt(red, hand(red).origHandPos); }
+
+    void press(const std::string& path) {
+        auto p = engine->screenPositionOf(path);
+        ASSERT_TRUE(p) << path << " is not in the scene";
+        engine->tap(*p);
+    }
+    // From the home screen: open the hand slap (as its button in the list does), choose the
+    // mode, wait out the countdown.
+    Level_09& play(bool vsComputer, Difficulty difficulty = Difficulty::Easy) {
+        EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
+        step();
+        if (vsComputer) {
+            ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
+            press("Canvas/choicePanel/Card/pvAiBtn");
+        } else {
+            press("Canvas/choicePanel/Card/pvpBtn");
+        }
+        wait(1.6f);
+        return game();
+    }
+
+    // Where a hand lies on screen now.
+    Vec2 handOnScreen(bool red) {
+        auto p = engine->screenPositionOf(hand(red).gameObject().path());
+        return p ? *p : Vec2{};
+    }
+    // A finger on a hand: down and up a frame apart (the touch acts on the first frame).
+    void touch(bool red, int pointer = 0) { engine->tap(handOnScreen(red), pointer); }
+    void fingerDown(int pointer, Vec2 screen) { engine->input().pointerDown(pointer, screen); }
+    void fingerMove(int pointer, Vec2 screen) { engine->input().pointerMove(pointer, screen); }
+    void fingerUp(int pointer) { engine->input().pointerUp(pointer); }
+
+    // Two players, red's slap passed to blue by a dodge in time; blue at its ready place.
+    void giveSlapToBlue() {
+        touch(true);
+        wait(0.05f);
+        touch(false);
+        ASSERT_TRUE(waitFor([&] { return game().currentPlayer == Player::Player2; }, 2)) << "red's slap did not miss";
+        ASSERT_TRUE(waitFor([&] { return handReady(false) && handAtRest(true); }, 2));
+    }
+
+    int countOf(const char* category, const std::string& needle) {
+        int n = 0;
+        for (const LogEntry& e : rt().log().entries())
+            if (e.category == category && e.text.find(needle) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+}  // namespace fo::game::testing
