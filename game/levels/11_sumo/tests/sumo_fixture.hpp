@@ -1,0 +1,114 @@
+// Sumo push on a headless engine, opened from the home screen as players open it: the
+// product's level list with this game built at its number. Tests press the tap buttons with
+// fingers of their own (both sides at once), wait on game time, and read the controller,
+// the wrestlers, the screens and the store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/harness/engine.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/store/pref_store.hpp"
+#include "game/common/game_install.hpp"
+#include "game/common/game_manager.hpp"
+#include "game/common/level_list.hpp"
+#include "game/common/ui_manager.hpp"
+#include "game/levels/11_sumo/level_11.hpp"
+#include "game/levels/11_sumo/level_11_scene.hpp"
+
+namespace fo::game::testing {
+
+class SumoTest : public ::testing::Test {
+protected:
+    static constexpr int kRedFinger = 1, kBlueFinger = 2;
+    std::unique_ptr<Engine> engine;
+    int levelNumber = -1;
+
+    void SetUp() override { boot(); }
+
+    void boot(const std::function<void(PrefStore&)>& beforeInstall = {}) {
+        EngineConfig config;
+        config.headless = true;
+        config.memoryStore = true;
+        config.render = false;
+        std::string error;
+        engine = Engine::create(config, &error);
+        ASSERT_TRUE(engine) << error;
+        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
+        if (beforeInstall) beforeInstall(engine->prefs());
+        LevelList list = productLevelList();
+        levelNumber = *list.indexOfKey("Sumo");
+        list.registerLevel(levelNumber, buildLevel11, drawLevel11);
+        installGame(*engine, std::move(list));
+        step();
+    }
+
+    Runtime& rt() { return engine->runtime(); }
+    PrefStore& prefs() { return engine->prefs(); }
+    UIManager& ui() { return *UIManager::Instance(rt()); }
+    GameManager& gm() { return *GameManager::Instance(rt()); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
+    }
+    void wait(float seconds) { engine->advance(seconds); }
+
+    Level_11* game() {
+        GameObject* root = gm().levelRoot(levelNumber);
+        return root ? root->getComponent<Level_11>() : nullptr;
+    }
+    Level_11_Sumo& red() { return *game()->redSumo.get(); }
+    Level_11_Sumo& blue() { return *game()->blueSumo.get(); }
+    Level_11_AI& ai() { return *game()->aiController.get(); }
+
+    void press(const std::string& path) {
+        auto p = engine->screenPositionOf(path);
+        ASSERT_TRUE(p) << path << " is not in the scene";
+        engine->tap(*p);
+    }
+    // As the level's button on the home screen does (the list may need scrolling to show it).
+    void open() {
+        ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
+        step();
+    }
+    // From the home screen: open sumo, choose the mode, wait out the countdown.
+    Level_11& play(bool vsComputer, Difficulty difficulty = Difficulty::Easy) {
+        open();
+        if (vsComputer) {
+            ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
+            press("Canvas/choicePanel/Card/pvAiBtn");
+        } else {
+            press("Canvas/choicePanel/Card/pvpBtn");
+        }
+        wait(1.6f);
+        return *game();
+    }
+
+    Vec2 padAt(bool isRed) {
+        auto p = engine->screenPositionOf(isRed ? "Levels/Sumo/RedEnd/RedButton" : "Levels/Sumo/BlueEnd/BlueButton");
+        EXPECT_TRUE(p);
+        return p.value_or(Vec2{});
+    }
+    // Each side's finger taps its own button every so many frames (0: not at all), both at
+    // once, for up to `frames` frames, a press lasting one frame; with `untilDecided` it
+    // stops as soon as the bout is decided. Returns the frames run.
+    int tapFor(int frames, int redEvery, int blueEvery, bool untilDecided = false) {
+        Vec2 redPad = padAt(true), bluePad = padAt(false);
+        for (int f = 0; f < frames; ++f) {
+            if (untilDecided && !game()->boutOpen()) return f;
+            bool r = redEvery > 0 && f % redEvery == 0, b = blueEvery > 0 && f % blueEvery == 0;
+            if (r) engine->input().pointerDown(kRedFinger, redPad);
+            if (b) engine->input().pointerDown(kBlueFinger, bluePad);
+            step();
+            if (r) engine->input().pointerUp(kRedFinger);
+            if (b) engine->input().pointerUp(kBlueFinger);
+        }
+        return frames;
+    }
+    bool shown(const Handle<GameObject>& h) { return h.get() && h.get()->activeInHierarchy(); }
+};
+
+}  // namespace fo::game::testing
