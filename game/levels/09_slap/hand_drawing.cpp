@@ -102,9 +102,13 @@ void buildHandDrawing(GameObject& sprite, const HandColours& colours) {
 }
 
 void addHandToPicture(SpriteRecipe& picture, const Affine2& at, const HandColours& colours) {
-    for (const HandPart& p : handParts())
+    // A picture has edges of its own: the sleeve stops short instead of running off the view.
+    std::vector<HandPart> parts = handParts();
+    for (HandPart& p : parts)
+        if (p.kind == HandPart::Sleeve) p = {{0.9f, -7.4f}, {6.0f, 4.6f}, 1.0f, 0, HandPart::Sleeve};
+    for (const HandPart& p : parts)
         if (p.kind != HandPart::Nail) picture.add(SpritePolygon{roundedOutline(p, kOutlineWidth, at), kOutline});
-    for (const HandPart& p : handParts()) picture.add(SpritePolygon{roundedOutline(p, 0, at), fillOf(p, colours)});
+    for (const HandPart& p : parts) picture.add(SpritePolygon{roundedOutline(p, 0, at), fillOf(p, colours)});
 }
 
 }  // namespace fo::game

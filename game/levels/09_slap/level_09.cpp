@@ -205,7 +205,8 @@ void Level_09::showPoints(bool zoomRed, bool zoomBlue) {
 
 void Level_09::updateHints() {
     auto hint = [&](bool red) -> std::string {
-        if (!startGame || isWinner) return "";
+        // The computer needs no hint; nobody needs one before the match or after it.
+        if (!startGame || isWinner || (!red && playerVsAi)) return "";
         return holdsSlap(red) ? "Your slap!" : "Pull away!";
     };
     if (TextRenderer* t = redHint.get()) t->text = hint(true);

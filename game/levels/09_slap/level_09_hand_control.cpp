@@ -25,7 +25,8 @@ bool Level_09_HandControl::holdsSlap() const {
 
 bool Level_09_HandControl::takesInput() const {
     Level_09* g = game();
-    return g && g->startGame && g->InputAllowed() && !g->isWinner && g->currentState != GameState::GameOver;
+    return g && g->startGame && g->InputAllowed() && !g->isWinner && !g->matchDecided() &&
+           g->currentState != GameState::GameOver;
 }
 
 void Level_09_HandControl::Act() {

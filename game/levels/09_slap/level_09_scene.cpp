@@ -25,13 +25,13 @@ using namespace slap;
 // Places for the red hand, in world units of a camera of size 5; the blue hand's are the
 // same turned half a turn about the middle of the table. A slap lands with the palm over
 // the other hand's fingers: a hand pulled straight back clears the point under the palm
-// after about a third of its way.
+// after about a fifth of its way, some 0.03 s into a dodge.
 constexpr Vec2 kRest{-0.45f, -2.9f};
 constexpr Vec2 kReady{-0.45f, -1.7f};
-constexpr Vec2 kSlap{-0.19f, 1.69f};
+constexpr Vec2 kSlap{-0.19f, 1.48f};
 constexpr Vec2 kDodge{-0.9f, -4.9f};
 constexpr Vec2 kPalm{0.9f, 0.4f};  // the point tested, in the hand's units
-constexpr Vec2 kArrowAt{-2.05f, -1.5f};  // beside the ready hand
+constexpr Vec2 kArrowAt{-1.95f, -1.5f};  // beside the ready hand
 
 constexpr Color kRedTable = Color::rgb(255, 222, 220);
 constexpr Color kBlueTable = Color::rgb(218, 230, 255);
@@ -232,14 +232,17 @@ void buildLevel09With(GameObject& root, SlapControls controls) {
 
 SpriteRecipe drawLevel09() {
     SpriteRecipe r;
-    r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.25f, kBlueTable});
-    r.add(SpriteRect{Rect{-1, -1, 2, 1}, kRedTable});
+    r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.25f, kRedTable});
+    r.add(SpriteRoundedRect{Rect{-1, 0, 2, 1}, 0.25f, kBlueTable});
+    r.add(SpriteRect{Rect{-1, 0, 2, 0.5f}, kBlueTable});
     // Red's hand reaching up over blue's, which comes down from the top.
-    addHandToPicture(r, Affine2::trs({0.28f, 0.52f}, 180, {0.085f, 0.085f}), {style::kBlue});
-    addHandToPicture(r, Affine2::trs({-0.3f, -0.2f}, -8, {0.095f, 0.095f}), {style::kRed});
-    auto star = starPoints(0.22f, 0.11f);
-    for (Vec2& p : star) p += Vec2{0.55f, 0.05f};
-    r.add(SpritePolygon{star, kStar});
+    addHandToPicture(r, Affine2::trs({0.12f, 0.26f}, 180, {0.068f, 0.068f}), {style::kBlue});
+    addHandToPicture(r, Affine2::trs({-0.18f, -0.2f}, -10, {0.075f, 0.075f}), {style::kRed});
+    for (auto [at, size] : {std::pair{Vec2{0.55f, 0.1f}, 0.2f}, std::pair{Vec2{-0.6f, 0.32f}, 0.14f}}) {
+        auto star = starPoints(size, size * 0.5f);
+        for (Vec2& p : star) p += at;
+        r.add(SpritePolygon{star, kStar});
+    }
     return r;
 }
 

@@ -17,13 +17,14 @@ struct PointCase {
     float otherTouchesAt;  // seconds after the slap starts (or at once); kNever: stays put
     int red, blue;         // points after the exchange
     Player holderAfter;    // who holds the slap once the hands are back
+    Difficulty difficulty = Difficulty::Hard;
 };
 
 class PointTest : public SlapTest, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(PointTest, ScoresAsTheRulesSay) {
     const PointCase& c = GetParam();
-    Level_09& g = play(c.slapper == Slapper::Computer, Difficulty::Hard);
+    Level_09& g = play(c.slapper == Slapper::Computer, c.difficulty);
     bool slapperRed = c.slapper == Slapper::Red;
     if (c.slapper == Slapper::Blue) giveSlapToBlue();
     if (c.slapper == Slapper::Computer) {
@@ -73,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"RedFlinchesBeforeBlue", Slapper::Blue, false, 0, 0, 1, Player::Player2},
         PointCase{"ComputerSlapsRedAtRest", Slapper::Computer, true, kNever, 0, 1, Player::AI},
         PointCase{"RedPullsAwayFromTheComputer", Slapper::Computer, true, 0, 0, 0, Player::Player1},
+        // Easy's slap takes half a second, as long as a dodge out and back: pulled away at
+        // once, the hand is back in time to be slapped; a little later, it is away.
+        PointCase{"RedPullsAwayTooSoonFromEasysSlowSlap", Slapper::Computer, true, 0, 0, 1, Player::AI,
+                  Difficulty::Easy},
+        PointCase{"RedPullsAwayInTimeFromEasysSlowSlap", Slapper::Computer, true, 0.2f, 0, 0, Player::Player1,
+                  Difficulty::Easy},
         PointCase{"RedFlinchesBeforeTheComputer", Slapper::Computer, false, 0, 0, 1, Player::AI}),
     [](const auto& info) { return std::string(info.param.name); });
 

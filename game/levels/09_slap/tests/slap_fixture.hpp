@@ -25,13 +25,16 @@
 namespace fo::game::testing {
 
 class SlapTest : public ::testing::Test {
-protected:
+public:  // the table cases of the tests drive the match through these too
     std::unique_ptr<Engine> engine;
     int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     void boot(SlapControls controls = SlapControls::Touch, uint64_t seed = 1, bool render = false) {
+        bootWith([controls](GameObject& root) { buildLevel09With(root, controls); }, seed, render);
+    }
+    void bootWith(LevelBuilder builder, uint64_t seed = 1, bool render = false) {
         EngineConfig config;
         config.headless = true;
         config.memoryStore = true;
@@ -43,8 +46,7 @@ protected:
         engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
         LevelList list = productLevelList();
         levelNumber = *list.indexOfKey("Slap");
-        list.registerLevel(levelNumber, [controls](GameObject& root) { buildLevel09With(root, controls); },
-                           drawLevel09);
+        list.registerLevel(levelNumber, std::move(builder), drawLevel09);
         installGame(*engine, std::move(list));
         step();
     }
