@@ -2,6 +2,7 @@
 
 #include "game/common/level_list.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_scene.hpp"
+#include "game/levels/09_slap/level_09_scene.hpp"
 
 namespace fo::game {
 
@@ -14,6 +15,7 @@ LevelList productLevelList() {
 void registerBuiltLevels(LevelList& list) {
     // One line per built mini-game.
     list.registerLevel(5, buildLevel06, drawLevel06);
+    list.registerLevel(8, buildLevel09, drawLevel09);
 }
 
 }  // namespace fo::game
