@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/tool_runs.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/harness/headless_run.hpp"
 #include "engine/harness/options.hpp"
 #include "engine/harness/replay.hpp"
+#include "game/common/game_install.hpp"
 #include "game/game.hpp"
+#include "game/levels/dummy/level_dummy.hpp"
 
 namespace {
 
@@ -61,6 +64,13 @@ int playInWindow(fo::Engine& engine) {
     }
 }
 
+// The product's mini-games, or the template one on every level number (so the front end
+// and the match framework can be driven on all of them).
+fo::tools::GameInstaller installerFor(const fo::Options& o) {
+    if (o.templateLevels) return [](fo::Engine& e) { fo::game::installGame(e, fo::game::testLevelList()); };
+    return [](fo::Engine& e) { fo::game::install(e); };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +81,12 @@ int main(int argc, char** argv) {
     switch (o.action) {
         case fo::Options::Action::Help: std::cout << fo::usageText(); return 0;
         case fo::Options::Action::Version: std::cout << kVersion << "\n"; return 0;
-        case fo::Options::Action::List: std::cout << fo::game::levelList(); return 0;
+        case fo::Options::Action::List:
+            std::cout << (o.templateLevels ? fo::game::testLevelList().describe() : fo::game::levelList());
+            return 0;
+        case fo::Options::Action::Bench: return fo::tools::benchCommand(o, installerFor(o));
+        case fo::Options::Action::Monkey: return fo::tools::monkeyCommand(o, installerFor(o), argv[0]);
+        case fo::Options::Action::Soak: return fo::tools::soakCommand(o, installerFor(o));
         case fo::Options::Action::Play: break;
     }
 
@@ -103,13 +118,14 @@ int main(int argc, char** argv) {
         std::cerr << "faceoff: " << error << (o.headless ? "" : "; run it with --headless (see --help)") << "\n";
         return 1;
     }
-    fo::game::install(*engine);
+    installerFor(o)(*engine);
     if (o.level) {
         if (auto why = fo::game::openLevel(*engine, *o.level)) return badInput(*why);
     }
     if (!o.headless) return playInWindow(*engine);
 
-    fo::HeadlessResult r = fo::runHeadless(*engine, o, script ? &*script : nullptr);
+    fo::HeadlessResult r = o.checkInvariants ? fo::tools::checkedReplay(*engine, o, *script)
+                                             : fo::runHeadless(*engine, o, script ? &*script : nullptr);
     if (r.exitCode != 0) std::cerr << "faceoff: " << r.error << "\n";
     return r.exitCode;
 }

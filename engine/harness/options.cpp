@@ -8,13 +8,32 @@ namespace fo {
 
 std::string usageText() {
     return "usage: faceoff [--level N] [--offline] [--data-dir DIR]\n"
-           "       faceoff --headless [--seconds S] [--replay FILE] [--dump FILE] [--screenshot FILE]\n"
+           "       faceoff --headless [--seconds S] [--replay FILE [--check]] [--dump FILE] [--screenshot FILE]\n"
            "               [--size WxH] [--seed N] [--data-dir DIR] [--level N] [--offline]\n"
-           "       faceoff --list | --help | --version\n";
+           "       faceoff --bench [--seconds S] [--bench-json FILE] [--size WxH]\n"
+           "       faceoff --headless --monkey N [--seed S] [--monkey-replay FILE] [--data-dir DIR]\n"
+           "       faceoff --headless --soak N [--seconds S] [--seed S]\n"
+           "       faceoff --list | --help | --version\n"
+           "  --template-levels  every level number opens the template mini-game\n";
 }
+
+namespace {
+
+const char* toolFlag(Options::Action a) {
+    switch (a) {
+        case Options::Action::Bench: return "--bench";
+        case Options::Action::Monkey: return "--monkey";
+        case Options::Action::Soak: return "--soak";
+        default: return "";
+    }
+}
+
+}  // namespace
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
     Options o;
+    std::optional<Options::Action> tool;  // bench, monkey or soak: one run of one tool
+    bool benchJsonGiven = false, monkeyReplayGiven = false;
     auto fail = [](std::string why) { return OptionsResult{std::nullopt, std::move(why)}; };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -23,17 +42,41 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
+        auto chooseTool = [&](Options::Action t) -> std::optional<std::string> {
+            if (tool && *tool != t)
+                return std::string(toolFlag(*tool)) + " and " + toolFlag(t) + " are separate runs; give one of them";
+            tool = t;
+            return std::nullopt;
+        };
         std::string v;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--template-levels") {
+            o.templateLevels = true;
+        } else if (a == "--check") {
+            o.checkInvariants = true;
         } else if (a == "--list") {
             o.action = Options::Action::List;
         } else if (a == "--help" || a == "-h") {
             o.action = Options::Action::Help;
         } else if (a == "--version") {
             o.action = Options::Action::Version;
+        } else if (a == "--bench") {
+            if (auto why = chooseTool(Options::Action::Bench)) return fail(*why);
+        } else if (a == "--monkey") {
+            if (auto why = chooseTool(Options::Action::Monkey)) return fail(*why);
+            if (!value(v)) return fail("--monkey needs a value N (the number of pointer events)");
+            auto n = parseU64(v);
+            if (!n || *n == 0) return fail("--monkey: '" + v + "' is not a whole number of pointer events (1 or more)");
+            o.monkeyEvents = *n;
+        } else if (a == "--soak") {
+            if (auto why = chooseTool(Options::Action::Soak)) return fail(*why);
+            if (!value(v)) return fail("--soak needs a value N (the number of cycles)");
+            auto n = parseInt(v);
+            if (!n || *n < 1) return fail("--soak: '" + v + "' is not a whole number of cycles (1 or more)");
+            o.soakCycles = *n;
         } else if (a == "--level") {
             if (!value(v)) return fail("--level needs a value N");
             auto n = parseInt(v);
@@ -60,12 +103,32 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             auto s = parseU64(v);
             if (!s) return fail("--seed: '" + v + "' is not a non-negative whole number");
             o.seed = *s;
-        } else if (a == "--replay" || a == "--dump" || a == "--screenshot" || a == "--data-dir") {
+        } else if (a == "--replay" || a == "--dump" || a == "--screenshot" || a == "--data-dir" || a == "--bench-json" ||
+                   a == "--monkey-replay") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
-            (a == "--replay" ? o.replayPath : a == "--dump" ? o.dumpPath : a == "--screenshot" ? o.screenshotPath : o.dataDir) = v;
+            if (a == "--replay") o.replayPath = v;
+            else if (a == "--dump") o.dumpPath = v;
+            else if (a == "--screenshot") o.screenshotPath = v;
+            else if (a == "--data-dir") o.dataDir = v;
+            else if (a == "--bench-json") o.benchJsonPath = v, benchJsonGiven = true;
+            else o.monkeyReplayPath = v, monkeyReplayGiven = true;
         } else {
             return fail("unknown option '" + a + "'");
         }
+    }
+    if (benchJsonGiven && tool != Options::Action::Bench) return fail("--bench-json needs --bench");
+    if (monkeyReplayGiven && tool != Options::Action::Monkey) return fail("--monkey-replay needs --monkey");
+    if (o.checkInvariants && o.replayPath.empty()) return fail("--check needs --replay FILE");
+    if (tool) {
+        // The tools drive the game themselves, always headless, from the home screen.
+        const char* flag = toolFlag(*tool);
+        if (!o.replayPath.empty() || !o.dumpPath.empty() || !o.screenshotPath.empty() || o.level)
+            return fail(std::string(flag) + " cannot be combined with --replay, --dump, --screenshot or --level");
+        if (*tool == Options::Action::Monkey && o.seconds)
+            return fail("--monkey counts pointer events, not seconds: drop --seconds");
+        if (o.action == Options::Action::Play) o.action = *tool;
+        o.headless = true;
+        return {o, {}};
     }
     bool headlessOnly = o.seconds || !o.replayPath.empty() || !o.dumpPath.empty() || !o.screenshotPath.empty();
     if (headlessOnly && !o.headless && o.action == Options::Action::Play)

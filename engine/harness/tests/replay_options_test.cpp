@@ -60,6 +60,38 @@ TEST(Replay, BadLinesNameTheLineAndTheReason) {
     EXPECT_EQ(error, "/nonexistent/replay.txt: cannot read the replay file");
 }
 
+TEST(Options, ToolRunsAreHeadlessAndTakeTheirOwnValues) {
+    struct Case {
+        std::vector<std::string> args;
+        Options::Action action;
+    };
+    const Case cases[] = {
+        {{"--bench", "--seconds", "3", "--bench-json", "b.json"}, Options::Action::Bench},
+        {{"--headless", "--monkey", "50000", "--seed", "9", "--monkey-replay", "m.replay"}, Options::Action::Monkey},
+        {{"--soak", "100", "--template-levels"}, Options::Action::Soak},
+        {{"--help", "--soak", "3"}, Options::Action::Help},
+    };
+    for (const Case& c : cases) {
+        auto r = parseOptions(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->action, c.action) << c.args[0];
+        EXPECT_TRUE(r.options->headless || c.action == Options::Action::Help) << c.args[0];
+    }
+    auto bench = *parseOptions(cases[0].args).options;
+    EXPECT_EQ(bench.benchJsonPath, "b.json");
+    EXPECT_EQ(*bench.seconds, 3.0f) << "the bench plays each mini-game this long";
+    auto monkey = *parseOptions(cases[1].args).options;
+    EXPECT_EQ(monkey.monkeyEvents, 50000u);
+    EXPECT_EQ(monkey.seed, 9u);
+    EXPECT_EQ(monkey.monkeyReplayPath, "m.replay");
+    auto soak = *parseOptions(cases[2].args).options;
+    EXPECT_EQ(soak.soakCycles, 100);
+    EXPECT_TRUE(soak.templateLevels);
+    auto checked = parseOptions({"--headless", "--replay", "r.txt", "--check"});
+    ASSERT_TRUE(checked.options) << checked.error;
+    EXPECT_TRUE(checked.options->checkInvariants);
+}
+
 TEST(Options, GoodAndBadCommandLines) {
     auto ok = parseOptions({"--headless", "--seconds", "2.5", "--size", "1080x1920", "--seed", "7", "--level", "5"});
     ASSERT_TRUE(ok.options) << ok.error;
@@ -82,6 +114,18 @@ TEST(Options, GoodAndBadCommandLines) {
         {{"--headless", "--seed", "-3"}, "--seed: '-3' is not a non-negative whole number"},
         {{"--dump", "x.json"}, "--seconds, --replay, --dump and --screenshot need --headless"},
         {{"--headless", "--replay", "--dump"}, "--replay needs a value"},
+        {{"--headless", "--monkey"}, "--monkey needs a value N (the number of pointer events)"},
+        {{"--headless", "--monkey", "0"}, "--monkey: '0' is not a whole number of pointer events (1 or more)"},
+        {{"--headless", "--monkey", "1e6"}, "--monkey: '1e6' is not a whole number of pointer events (1 or more)"},
+        {{"--soak", "-5"}, "--soak: '-5' is not a whole number of cycles (1 or more)"},
+        {{"--bench", "--soak", "3"}, "--bench and --soak are separate runs; give one of them"},
+        {{"--monkey", "10", "--replay", "r.txt"},
+         "--monkey cannot be combined with --replay, --dump, --screenshot or --level"},
+        {{"--bench", "--level", "5"}, "--bench cannot be combined with --replay, --dump, --screenshot or --level"},
+        {{"--monkey", "10", "--seconds", "3"}, "--monkey counts pointer events, not seconds: drop --seconds"},
+        {{"--bench-json", "b.json"}, "--bench-json needs --bench"},
+        {{"--soak", "2", "--monkey-replay", "m.replay"}, "--monkey-replay needs --monkey"},
+        {{"--headless", "--check"}, "--check needs --replay FILE"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);
