@@ -1,0 +1,116 @@
+// The computer bomber: at every tile it decides again between fleeing a bomb it stands on
+// or beside, bombing a slime close by, walking to the nearest brick it can reach and
+// bombing it, and wandering away from danger. It plays the same at every difficulty and
+// never has more than one bomb ticking.
+//
+// Every decision ends in a walk, a bomb, or a retry: a decision that finds no way to go
+// tries again half a second later, a refused bomb decides again at the next physics step,
+// and a walk blocked by a bomb or the other bomber for a second is given up.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.hpp"
+#include "engine/pathfinding/node_graph.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "game/common/enums.hpp"
+
+namespace fo::game {
+
+class Level_16;
+class Level_16_BombMan;
+class Level_16_Bomb;
+class Level_16_Brick;
+
+enum class AITowards { None = 0, Bricks = 1, SafePos = 2, Opponent = 3, DeployBomb = 4, OnReachRandom = 5, Slime = 6 };
+
+// One free direction found by the escape scan.
+struct HitData {
+    std::string directionName;
+    Vec2 direction;
+    float distance = 0;  // to the first obstacle along it; 0 when none
+    std::string hitOb;
+};
+
+class Level_16_AI : public Component {
+public:
+    static constexpr float kReplanDistance = 0.95f;
+    static constexpr float kArriveDistance = 0.1f;
+    static constexpr float kNearby = 1.5f;
+    static constexpr float kRetrySeconds = 0.5f;
+    static constexpr float kStuckSeconds = 1.0f;
+    static inline const std::array<Vec2, 4> directions{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
+    static inline const std::array<const char*, 4> directionNames{"Up", "Down", "Left", "Right"};
+
+    Difficulty currentDifficulty = Difficulty::Easy;  // reaches the design events only
+    AITowards AiTowards = AITowards::None;
+    Handle<Level_16> level;
+    Handle<Level_16_BombMan> myBomber, targetBomber;
+    Handle<GameObject> bricksParent;
+    float _speed = 1.5f;
+    float _blockageRaycastLength = 1;
+    Vec2 lastPosition;
+    NodePath pathPoints;
+    int currentTargetIndex = 0;
+    int lastNode = -1;
+    Handle<GameObject> lastBrick;
+    NodePath brickPath;
+    Handle<Level_16_Bomb> _bomb;
+    // Off until the match starts it: the countdown is no time to walk or lay bombs.
+    bool canMove = false;
+    bool canDeploy = true;
+    std::vector<HitData> hitDataArray;
+
+    // From Init_Level: may move, stands still, picks its first task.
+    void StartPlaying();
+    void GetNextTask();
+    void StopBomber();
+    // Lays a bomb if none of its own is ticking; true when one was laid.
+    bool DeployBomb();
+    std::optional<NodePath> GetPath(Vec2 start, Vec2 end) const;
+    std::optional<NodePath> GetRandomPath(Vec2 direction);
+    Routine GetAvailableDirection(uint32_t layerMask, bool canCheckBombPaths);
+    void OnPathFound(const NodePath& path);
+    bool OnBomb() const;
+    bool EnemyArround(uint32_t layerMask);
+    // The first collider along a 1.5-unit ray with the searched kind's tag ("Bomb" for the
+    // bomb layer, "Slime" for the slime layer); a zero direction asks what lies here.
+    Collider2D* HitEnemy(Vec2 direction, uint32_t layerMask, Level_16_Bomb** bombOut = nullptr) const;
+    bool IsBlocked(Vec2 direction, uint32_t layerMask) const;
+    float HitDistance(Vec2 direction, uint32_t layerMask) const;
+    // The nearest standing brick the bomber has a way to (never the one bombed last), with
+    // that way in `path`; null when there is none.
+    Level_16_Brick* GetClosestBrick(NodePath& path);
+
+    const std::string& lastTask() const { return lastTask_; }
+    uint64_t decisions() const { return decisions_; }
+
+    void fixedUpdate() override;
+    void inspect(Inspector& out) const override;
+    std::string typeName() const override { return "Level_16_AI"; }
+
+private:
+    Level_16* game() const;
+    Vec2 myPosition() const;
+    int myNode() const;
+    // The first collider in `layerMask` along a ray that starts outside it.
+    RaycastHit2D firstHit(Vec2 direction, float length, uint32_t layerMask) const;
+    void decide(const char* task);
+    void escape(uint32_t layerMask, bool canCheckBombPaths);
+    // A new decision after a delay (a refused plan, nothing to do).
+    void retryLater();
+    // The ways to every live slime, shortest first; slimes without a way give none.
+    std::vector<NodePath> slimePaths() const;
+
+    std::string lastTask_;
+    uint64_t decisions_ = 0;
+    bool decideNextStep_ = false;
+    RoutineId escapeRoutine_ = 0;
+    Vec2 progressMark_;
+    float stuckFor_ = 0;
+};
+
+}  // namespace fo::game
