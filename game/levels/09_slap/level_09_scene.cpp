@@ -178,10 +178,10 @@ void buildCorner(GameObject& root, Level_09& level, bool red) {
         pips[size_t(i)] = Handle<ShapeRenderer>(&dot);
     }
     (red ? level.redScore : level.blueScore) = Handle<TextRenderer>(&score);
-    GameObject& hint = child(root, red ? "RedHint" : "BlueHint", side({1.72f, -4.38f}, red));
+    GameObject& hint = child(root, red ? "RedHint" : "BlueHint", side({1.8f, -4.38f}, red));
     if (!red) hint.transform().setLocalRotationZ(180);
     (red ? level.redHint : level.blueHint) =
-        Handle<TextRenderer>(&text(hint, "", 0.3f, red ? style::kRedDeep : style::kBlueDeep, kCornerText));
+        Handle<TextRenderer>(&text(hint, "", 0.28f, red ? style::kRedDeep : style::kBlueDeep, kCornerText));
 }
 
 template <class Control>
