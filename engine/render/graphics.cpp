@@ -78,6 +78,7 @@ bool Graphics::finishSetup(std::string* error) {
         return false;
     }
     painter_ = std::make_unique<Painter>(renderer_, *fonts_);
+    if (surface_) painter_->setDirectTarget(surface_);
     handleResize();
     painter_->reset(gameViewport());  // usable (measuring, drawing) even before a first frame
     return true;

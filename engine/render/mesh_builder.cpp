@@ -1,5 +1,8 @@
 #include "engine/render/mesh_builder.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fo {
 
 namespace {
@@ -31,11 +34,74 @@ void MeshBuilder::submit(SDL_Renderer* renderer, SDL_Texture* texture, const Aff
             v.position = {p.x, p.y};
         }
         emitLongQuads();
-        if (!texture) SDL_SetRenderDrawBlendMode(renderer, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+        const int count = int(indices_.size());
+        int runStart = 0;
+        if (rects_ && !texture) {
+            SDL_Rect rect{};
+            SDL_Color color{};
+            for (int i = 0; i + 6 <= count;) {
+                if (rectQuadAt(std::size_t(i), rect, color)) {
+                    drawRun(renderer, texture, runStart, i - runStart);
+                    rects_->fill(rect, color);
+                    i += 6;
+                    runStart = i;
+                } else {
+                    i += 3;
+                }
+            }
+        }
+        drawRun(renderer, texture, runStart, count - runStart);
     }
     clear();
+}
+
+void MeshBuilder::drawRun(SDL_Renderer* renderer, SDL_Texture* texture, int firstIndex, int count) const {
+    if (count <= 0) return;
+    // Set every time: the rectangle filler may have changed it in between.
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, texture, vertices_.data(), int(vertices_.size()), indices_.data() + firstIndex, count);
+}
+
+bool MeshBuilder::rectQuadAt(std::size_t i, SDL_Rect& rect, SDL_Color& color) const {
+    const int* t = indices_.data() + i;
+    // The two triangles share exactly one pair of vertices, the quad's diagonal.
+    int shared[2], sharedCount = 0, own1 = -1, own2 = -1;
+    for (int a = 0; a < 3; ++a) {
+        bool inSecond = t[a] == t[3] || t[a] == t[4] || t[a] == t[5];
+        if (inSecond) {
+            if (sharedCount == 2) return false;
+            shared[sharedCount++] = t[a];
+        } else {
+            if (own1 >= 0) return false;
+            own1 = t[a];
+        }
+    }
+    if (sharedCount != 2 || own1 < 0) return false;
+    for (int b = 3; b < 6; ++b) {
+        if (t[b] != shared[0] && t[b] != shared[1]) own2 = t[b];
+    }
+    if (own2 < 0 || own2 == own1) return false;
+    const SDL_Vertex& s0 = vertices_[std::size_t(shared[0])];
+    const SDL_Vertex& s1 = vertices_[std::size_t(shared[1])];
+    const SDL_Vertex& o1 = vertices_[std::size_t(own1)];
+    const SDL_Vertex& o2 = vertices_[std::size_t(own2)];
+    auto sameColor = [&](const SDL_Vertex& v) {
+        return v.color.r == s0.color.r && v.color.g == s0.color.g && v.color.b == s0.color.b && v.color.a == s0.color.a;
+    };
+    if (!sameColor(s1) || !sameColor(o1) || !sameColor(o2)) return false;
+    constexpr float kEps = 1e-3f;
+    auto near = [](float a, float b) { return std::fabs(a - b) <= kEps; };
+    const float x0 = s0.position.x, y0 = s0.position.y, x1 = s1.position.x, y1 = s1.position.y;
+    if (near(x0, x1) || near(y0, y1)) return false;  // shared side, not a diagonal
+    // The other two corners are (x0, y1) and (x1, y0), in either order.
+    auto corner = [&](const SDL_Vertex& v, float x, float y) { return near(v.position.x, x) && near(v.position.y, y); };
+    const bool crossed = (corner(o1, x0, y1) && corner(o2, x1, y0)) || (corner(o1, x1, y0) && corner(o2, x0, y1));
+    if (!crossed) return false;
+    const int ix0 = int(std::floor(std::min(x0, x1))), ix1 = int(std::floor(std::max(x0, x1)));
+    const int iy0 = int(std::floor(std::min(y0, y1))), iy1 = int(std::floor(std::max(y0, y1)));
+    rect = SDL_Rect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    color = s0.color;
+    return true;
 }
 
 void MeshBuilder::emitLongQuads() {

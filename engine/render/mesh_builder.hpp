@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/rect_filler.hpp"
 
 namespace fo {
 
@@ -94,18 +95,28 @@ class MeshBuilder {
     }
     // Worth it only for the software renderer; off, long quads are plain quads.
     void setSliceLongQuads(bool on) { sliceLongQuads_ = on; }
+    // Also only for the software renderer: untextured two-triangle quads that come out
+    // axis-aligned in one colour (backgrounds, panels, bars, the middle of a rounded rect)
+    // go to `filler` as rectangles, in their place in the drawing order. Positions at submit
+    // are in the rasteriser's pixels, where it truncates, so a quad from x0 to x1 covers
+    // the columns floor(x0) up to floor(x1) - 1, as its triangles would. Null turns it off.
+    void setRectFiller(RectFiller* filler) { rects_ = filler; }
     // Emits the long quads as triangles, sliced when on and thin on screen; positions must
     // already be in pixels. submit() calls it; public for tests.
     void emitLongQuads();
 
   private:
     void slice(const std::array<int, 4>& q);
+    void drawRun(SDL_Renderer* renderer, SDL_Texture* texture, int firstIndex, int count) const;
+    // Whether the two triangles from index `i` are one axis-aligned quad in one colour.
+    bool rectQuadAt(std::size_t i, SDL_Rect& rect, SDL_Color& color) const;
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<std::array<int, 4>> longQuads_;
     bool translucent_ = false;
     bool sliceLongQuads_ = false;
+    RectFiller* rects_ = nullptr;
 };
 
 }  // namespace fo

@@ -18,11 +18,13 @@ Rect intersect(Rect a, Rect b) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings textSettings)
-    : renderer_(renderer), textCache_(renderer, fonts, textSettings) {
+    : renderer_(renderer), textCache_(renderer, fonts, textSettings), rects_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        softwareRenderer_ = true;
         rasterBias_ = Affine2::translate({0.5f, 0.5f});
         mesh_.setSliceLongQuads(true);
+        mesh_.setRectFiller(&rects_);
     }
     transformStack_.reserve(16);
     clipStack_.reserve(8);
@@ -74,6 +76,7 @@ void Painter::applyClip() {
     const SDL_Rect r{int(std::floor(clip_.x)), int(std::floor(clip_.y)), int(std::ceil(clip_.w)),
                      int(std::ceil(clip_.h))};
     SDL_RenderSetClipRect(renderer_, &r);
+    rects_.setClip(r);
 }
 
 float Painter::pixelScale() const { return tess::maxScale(transform_); }

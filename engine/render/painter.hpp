@@ -12,6 +12,7 @@
 #include "engine/render/mesh_builder.hpp"
 #include "engine/render/polygon_triangulator.hpp"
 #include "engine/render/polyline_stroker.hpp"
+#include "engine/render/rect_filler.hpp"
 #include "engine/render/text_cache.hpp"
 #include "engine/render/texture.hpp"
 
@@ -90,6 +91,12 @@ class Painter {
     TextCache& textCache() { return textCache_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The software surface the renderer draws into, when it is ours to write directly
+    // (offscreen): one-colour rectangles are then filled in place. See RectFiller.
+    void setDirectTarget(SDL_Surface* surface) { rects_.setDirectTarget(surface); }
+    // On by default with the software renderer; off, every quad is drawn as triangles, which
+    // is what the rectangle fills must match pixel for pixel.
+    void setRectFills(bool on) { mesh_.setRectFiller(on && softwareRenderer_ ? &rects_ : nullptr); }
     // Output pixels per local unit at the current transform (its largest axis).
     float pixelScale() const;
 
@@ -106,7 +113,9 @@ class Painter {
     // Output pixels are sampled at their centres; SDL's software rasteriser truncates vertex
     // positions instead, so shapes there are nudged by half a pixel to round instead.
     Affine2 rasterBias_{};
+    bool softwareRenderer_ = false;
     TextCache textCache_;
+    RectFiller rects_;
     MeshBuilder mesh_;
     PolygonTriangulator triangulator_;
     PolylineStroker stroker_;
