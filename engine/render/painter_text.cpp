@@ -56,9 +56,13 @@ void Painter::text(std::string_view utf8, float fontPx, Color color, TextAlign a
     const Vec2 top = anchor - layout.down * (alignFraction(align.v) * blockHeight);
     const float hf = alignFraction(align.h);
     const SDL_Color tint = toSdlColor(color);
+    // Read from the far end of the table: reading right to left and downwards up the screen.
+    const Vec2 acrossPx = transform_.applyVector(layout.across), downPx = transform_.applyVector(layout.down);
+    const bool halfTurn = acrossPx.x < 0 && std::fabs(acrossPx.y) < 1e-4f * -acrossPx.x && downPx.y < 0 &&
+                          std::fabs(downPx.x) < 1e-4f * -downPx.y;
     forEachLine(utf8, [&](std::string_view text, int index) {
         if (text.empty()) return;
-        const std::optional<TextCache::Line> line = textCache_.line(text, layout.rasterPx, bold, tint);
+        const std::optional<TextCache::Line> line = textCache_.line(text, layout.rasterPx, bold, tint, halfTurn);
         if (!line) {
             reportTextError();
             return;
@@ -84,17 +88,30 @@ void Painter::drawTextLine(const TextCache::Line& line, Vec2 topLeft, const Text
         const Vec2 a = acrossPx.normalized(), d = downPx.normalized();
         const Vec2 p0 = transform_.apply(topLeft);
         const Vec2 origin{std::round(p0.x), std::round(p0.y)};
-        px[0] = origin;
-        px[1] = origin + a * w;
-        px[2] = origin + a * w + d * h;
-        px[3] = origin + d * h;
+        if (line.turned) {
+            // The raster is already turned: lay it upright from the corner that is top-left
+            // on screen, where the line ends.
+            const Vec2 screenTopLeft = origin - Vec2{w, h};
+            px[0] = screenTopLeft;
+            px[1] = screenTopLeft + Vec2{w, 0};
+            px[2] = screenTopLeft + Vec2{w, h};
+            px[3] = screenTopLeft + Vec2{0, h};
+        } else {
+            px[0] = origin;
+            px[1] = origin + a * w;
+            px[2] = origin + a * w + d * h;
+            px[3] = origin + d * h;
+        }
     } else {
         for (Vec2& p : px) p = transform_.apply(p);
     }
+    // A turned raster drawn through the transform (scaled text) starts from its far corner.
+    const bool startFar = line.turned && !(axisAligned && sizeRatio > 0.9f && sizeRatio < 1.1f);
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vec2 uvFar[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
     const SDL_Color modulate = line.tinted ? SDL_Color{255, 255, 255, 255} : color;
     const int first = mesh_.vertexCount();
-    for (int i = 0; i < 4; ++i) mesh_.vertex(px[i], modulate, uv[i]);
+    for (int i = 0; i < 4; ++i) mesh_.vertex(px[i], modulate, startFar ? uvFar[i] : uv[i]);
     mesh_.triangle(first, first + 1, first + 2);
     mesh_.triangle(first, first + 2, first + 3);
     mesh_.submit(renderer_, line.texture->get(), rasterBias_);

@@ -21,9 +21,11 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, Settings settin
     }
 }
 
-std::optional<TextCache::Line> TextCache::line(std::string_view utf8, int px, bool bold, SDL_Color color) {
+std::optional<TextCache::Line> TextCache::line(std::string_view utf8, int px, bool bold, SDL_Color color,
+                                               bool turned) {
     if (utf8.empty()) return measure(utf8, px, bold);
-    if (auto found = index_.find(Key{utf8, px, bold}); found != index_.end()) {
+    turned = turned && bake_;
+    if (auto found = index_.find(Key{utf8, px, bold, turned}); found != index_.end()) {
         ++stats_.hits;
         entries_.splice(entries_.begin(), entries_, found->second);  // no allocation
         return use(*found->second, color);
@@ -49,7 +51,7 @@ std::optional<TextCache::Line> TextCache::line(std::string_view utf8, int px, bo
         lastError_ = std::string("TextCache: cannot convert a raster: ") + SDL_GetError();
         return std::nullopt;
     }
-    Entry entry{std::move(text), px, bold, {}, nullptr, {}, 0};
+    Entry entry{std::move(text), px, bold, turned, {}, nullptr, {}, 0};
     const std::size_t pixels = std::size_t(coverage->w) * std::size_t(coverage->h);
     if (bake_) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -70,7 +72,7 @@ std::optional<TextCache::Line> TextCache::line(std::string_view utf8, int px, bo
         entry.bytes = pixels * 4;
     }
     entries_.push_front(std::move(entry));
-    index_.emplace(Key{entries_.front().text, px, bold}, entries_.begin());
+    index_.emplace(Key{entries_.front().text, px, bold, turned}, entries_.begin());
     bytes_ += entries_.front().bytes;
     evictBeyondLimits();
     return use(entries_.front(), color);
@@ -78,7 +80,7 @@ std::optional<TextCache::Line> TextCache::line(std::string_view utf8, int px, bo
 
 std::optional<TextCache::Line> TextCache::use(Entry& entry, SDL_Color color) {
     if (bake_ && !sameColor(entry.bakedAs, color) && !bake(entry, color)) return std::nullopt;
-    return Line{&entry.texture, entry.texture.width(), entry.texture.height(), bake_};
+    return Line{&entry.texture, entry.texture.width(), entry.texture.height(), bake_, entry.turned};
 }
 
 bool TextCache::bake(Entry& entry, SDL_Color color) {
@@ -94,10 +96,11 @@ bool TextCache::bake(Entry& entry, SDL_Color color) {
     const SDL_Surface* src = entry.coverage.get();
     for (int y = 0; y < src->h; ++y) {
         const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        const int outY = entry.turned ? src->h - 1 - y : y;
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + outY * pitch);
         for (int x = 0; x < src->w; ++x) {
             const Uint32 a = ((in[x] >> 24) * color.a + 127) / 255;
-            out[x] = (a << 24) | rgb;
+            out[entry.turned ? src->w - 1 - x : x] = (a << 24) | rgb;
         }
     }
     SDL_UnlockTexture(entry.texture.get());
@@ -107,7 +110,9 @@ bool TextCache::bake(Entry& entry, SDL_Color color) {
 }
 
 std::optional<TextCache::Line> TextCache::measure(std::string_view utf8, int px, bool bold) {
-    if (auto found = index_.find(Key{utf8, px, bold}); found != index_.end()) {
+    auto found = index_.find(Key{utf8, px, bold, false});
+    if (found == index_.end()) found = index_.find(Key{utf8, px, bold, true});
+    if (found != index_.end()) {
         const Texture& t = found->second->texture;
         return Line{nullptr, t.width(), t.height(), false};
     }
@@ -140,7 +145,7 @@ void TextCache::evictBeyondLimits() {
     // The newest entry always stays, even alone over the byte bound: it is about to be drawn.
     while (entries_.size() > 1 && (entries_.size() > settings_.maxEntries || bytes_ > settings_.maxBytes)) {
         Entry& victim = entries_.back();
-        index_.erase(Key{victim.text, victim.px, victim.bold});
+        index_.erase(Key{victim.text, victim.px, victim.bold, victim.turned});
         bytes_ -= victim.bytes;
         entries_.pop_back();
         ++stats_.evictions;

@@ -49,6 +49,7 @@ class TextCache {
         const Texture* texture;  // null for an empty string or a measurement
         int w, h;                // pixels; an empty string still has the font's height
         bool tinted;             // the texture already has the colour: draw it unmodulated
+        bool turned = false;     // the texture is turned half round
     };
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts, Settings settings = {});
@@ -57,7 +58,12 @@ class TextCache {
 
     // One line of UTF-8 (no newlines) at `px` pixels per em, to be drawn in `color`.
     // Rasterises on a miss; nullopt, with lastError(), if the font cannot render it.
-    std::optional<Line> line(std::string_view utf8, int px, bool bold, SDL_Color color = {255, 255, 255, 255});
+    // `turned` asks for the raster turned half round, for text read from the far end of the
+    // table: drawn unrotated, the software renderer blits it instead of sampling every
+    // pixel through two triangles, about ten times the cost. Only baked copies turn; see
+    // Line::turned.
+    std::optional<Line> line(std::string_view utf8, int px, bool bold, SDL_Color color = {255, 255, 255, 255},
+                             bool turned = false);
     // The size line() would return, without rasterising when it is not cached yet.
     std::optional<Line> measure(std::string_view utf8, int px, bool bold);
     // Pixels between baselines of consecutive lines at `px`, and the height of one line.
@@ -77,11 +83,13 @@ class TextCache {
         std::string_view text;  // views the entry's own string, which never moves
         int px;
         bool bold;
+        bool turned;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return std::hash<std::string_view>{}(k.text) ^ (std::size_t(k.px) * 2654435761u) ^ (k.bold ? 0x9e37u : 0);
+            return std::hash<std::string_view>{}(k.text) ^ (std::size_t(k.px) * 2654435761u) ^ (k.bold ? 0x9e37u : 0) ^
+                   (k.turned ? 0x51ed27u : 0);
         }
     };
     struct SurfaceDeleter {
@@ -91,6 +99,7 @@ class TextCache {
         std::string text;
         int px;
         bool bold;
+        bool turned;
         Texture texture;  // white, or the baked copy in its current colour
         std::unique_ptr<SDL_Surface, SurfaceDeleter> coverage;  // kept only to bake from
         SDL_Color bakedAs{};

@@ -75,6 +75,33 @@ TEST_F(TextTest, HalfTurnedTextIsTheUprightTextTurnedAboutItsPivot) {
     EXPECT_GT(differences(upright, turned), 100);  // not symmetric by accident
 }
 
+TEST_F(TextTest, StretchedHalfTurnedTextStillReadsFromTheFarEnd) {
+    // Stretched, the glyphs are resampled through the transform rather than blitted; an
+    // "F" has most of its ink at its top left, which a half turn moves to the bottom right.
+    auto inkLean = [&](float degrees) {
+        clear();
+        painter().pushTransform(Affine2::trs({kW / 2.0f, kH / 2.0f}, degrees, {2.0f, 1.0f}));
+        painter().text("F", 40, Colors::white, TextAlign::centered(), {0, 0}, true);
+        painter().popTransform();
+        const Rect box = litBounds();
+        float sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                if (!lit(x, y)) continue;
+                sx += float(x) + 0.5f;
+                sy += float(y) + 0.5f;
+                n += 1;
+            }
+        }
+        return Vec2{sx / n - (box.x + box.w / 2), sy / n - (box.y + box.h / 2)};
+    };
+    const Vec2 upright = inkLean(0), turned = inkLean(180);
+    EXPECT_LT(upright.x, 0);
+    EXPECT_LT(upright.y, 0);
+    EXPECT_GT(turned.x, 0);
+    EXPECT_GT(turned.y, 0);
+}
+
 TEST_F(TextTest, TextUnderAYUpCameraReadsTheSameAsInPixels) {
     OrthoCamera cam;
     cam.viewport = {0, 0, float(kW), float(kH)};
