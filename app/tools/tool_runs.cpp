@@ -72,6 +72,7 @@ int benchCommand(const Options& o, const GameInstaller& install) {
     config.width = o.width;
     config.height = o.height;
     config.seed = o.seed;
+    if (o.level) config.levels = {*o.level};  // one game, e.g. to profile it alone
     std::string error;
     auto report = runBench(config, install, std::cerr, &error);
     if (!report) {

@@ -10,7 +10,7 @@ std::string usageText() {
     return "usage: faceoff [--level N] [--offline] [--data-dir DIR]\n"
            "       faceoff --headless [--seconds S] [--replay FILE [--check]] [--dump FILE] [--screenshot FILE]\n"
            "               [--size WxH] [--seed N] [--data-dir DIR] [--level N] [--offline]\n"
-           "       faceoff --bench [--seconds S] [--bench-json FILE] [--size WxH]\n"
+           "       faceoff --bench [--level N] [--seconds S] [--bench-json FILE] [--size WxH]\n"
            "       faceoff --headless --monkey N [--seed S] [--monkey-replay FILE] [--data-dir DIR]\n"
            "       faceoff --headless --soak N [--seconds S] [--seed S]\n"
            "       faceoff --list | --help | --version\n"
@@ -122,8 +122,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     if (tool) {
         // The tools drive the game themselves, always headless, from the home screen.
         const char* flag = toolFlag(*tool);
-        if (!o.replayPath.empty() || !o.dumpPath.empty() || !o.screenshotPath.empty() || o.level)
-            return fail(std::string(flag) + " cannot be combined with --replay, --dump, --screenshot or --level");
+        if (!o.replayPath.empty() || !o.dumpPath.empty() || !o.screenshotPath.empty())
+            return fail(std::string(flag) + " cannot be combined with --replay, --dump or --screenshot");
+        // The benchmark can measure one game alone (to profile it); the others cover them all.
+        if (o.level && *tool != Options::Action::Bench) return fail(std::string(flag) + " cannot be combined with --level");
         if (*tool == Options::Action::Monkey && o.seconds)
             return fail("--monkey counts pointer events, not seconds: drop --seconds");
         if (o.action == Options::Action::Play) o.action = *tool;

@@ -66,7 +66,7 @@ TEST(Options, ToolRunsAreHeadlessAndTakeTheirOwnValues) {
         Options::Action action;
     };
     const Case cases[] = {
-        {{"--bench", "--seconds", "3", "--bench-json", "b.json"}, Options::Action::Bench},
+        {{"--bench", "--seconds", "3", "--bench-json", "b.json", "--level", "8"}, Options::Action::Bench},
         {{"--headless", "--monkey", "50000", "--seed", "9", "--monkey-replay", "m.replay"}, Options::Action::Monkey},
         {{"--soak", "100", "--template-levels"}, Options::Action::Soak},
         {{"--help", "--soak", "3"}, Options::Action::Help},
@@ -80,6 +80,7 @@ TEST(Options, ToolRunsAreHeadlessAndTakeTheirOwnValues) {
     auto bench = *parseOptions(cases[0].args).options;
     EXPECT_EQ(bench.benchJsonPath, "b.json");
     EXPECT_EQ(*bench.seconds, 3.0f) << "the bench plays each mini-game this long";
+    EXPECT_EQ(bench.level, 8) << "one mini-game measured alone";
     auto monkey = *parseOptions(cases[1].args).options;
     EXPECT_EQ(monkey.monkeyEvents, 50000u);
     EXPECT_EQ(monkey.seed, 9u);
@@ -119,9 +120,9 @@ TEST(Options, GoodAndBadCommandLines) {
         {{"--headless", "--monkey", "1e6"}, "--monkey: '1e6' is not a whole number of pointer events (1 or more)"},
         {{"--soak", "-5"}, "--soak: '-5' is not a whole number of cycles (1 or more)"},
         {{"--bench", "--soak", "3"}, "--bench and --soak are separate runs; give one of them"},
-        {{"--monkey", "10", "--replay", "r.txt"},
-         "--monkey cannot be combined with --replay, --dump, --screenshot or --level"},
-        {{"--bench", "--level", "5"}, "--bench cannot be combined with --replay, --dump, --screenshot or --level"},
+        {{"--monkey", "10", "--replay", "r.txt"}, "--monkey cannot be combined with --replay, --dump or --screenshot"},
+        {{"--bench", "--screenshot", "x.png"}, "--bench cannot be combined with --replay, --dump or --screenshot"},
+        {{"--soak", "3", "--level", "5"}, "--soak cannot be combined with --level"},
         {{"--monkey", "10", "--seconds", "3"}, "--monkey counts pointer events, not seconds: drop --seconds"},
         {{"--bench-json", "b.json"}, "--bench-json needs --bench"},
         {{"--soak", "2", "--monkey-replay", "m.replay"}, "--monkey-replay needs --monkey"},
