@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/render/rect_filler.hpp"
+
 namespace fo {
 
 namespace {
@@ -130,9 +132,9 @@ void Graphics::clearSurface(Rect view, SDL_Color bar, SDL_Color fill) {
     const int x0 = std::clamp(int(view.x), 0, surface_->w), x1 = std::clamp(int(view.x + view.w), x0, surface_->w);
     for (int y = 0; y < surface_->h; ++y) {
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
-        std::fill(row, row + x0, barPixel);
-        std::fill(row + x0, row + x1, fillPixel);
-        std::fill(row + x1, row + surface_->w, barPixel);
+        fillPixels(row, x0, barPixel);
+        fillPixels(row + x0, x1 - x0, fillPixel);
+        fillPixels(row + x1, surface_->w - x1, barPixel);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace fo {
 
@@ -21,6 +22,15 @@ void blendRow(std::uint32_t* row, int count, SDL_Color c) {
 }
 
 }  // namespace
+
+void fillPixels(std::uint32_t* row, int count, std::uint32_t pixel) {
+    std::uint32_t block[8];
+    std::fill(block, block + 8, pixel);
+    int i = 0;
+    // memcpy of a fixed 32 bytes becomes wide stores, with no alignment asked of `row`.
+    for (; i + 8 <= count; i += 8) std::memcpy(row + i, block, sizeof block);
+    for (; i < count; ++i) row[i] = pixel;
+}
 
 void RectFiller::setDirectTarget(SDL_Surface* surface) {
     const bool usable = surface && surface->format &&
@@ -49,7 +59,7 @@ void RectFiller::fill(SDL_Rect rect, SDL_Color c) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(direct_->pixels) + y * direct_->pitch) +
                     inside.x;
         if (c.a == 255) {
-            std::fill(row, row + inside.w, pixel);
+            fillPixels(row, inside.w, pixel);
         } else {
             blendRow(row, inside.w, c);
         }

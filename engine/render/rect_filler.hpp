@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+
 namespace fo {
 
 class RectFiller {
@@ -27,5 +29,9 @@ class RectFiller {
     SDL_Surface* direct_ = nullptr;
     SDL_Rect clip_{0, 0, 0, 0};
 };
+
+// Sets `count` pixels from `row` to `pixel`, eight at a time: a plain loop stores one pixel
+// per instruction, and filling is most of what the software renderer's frame does.
+void fillPixels(std::uint32_t* row, int count, std::uint32_t pixel);
 
 }  // namespace fo
