@@ -9,15 +9,37 @@ namespace fo {
 
 namespace {
 
-// dst = src * a + dst * (255 - a), per channel, rounded; the surface stays opaque.
+using U8x8 = std::uint8_t __attribute__((vector_size(8)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+
+// dst = src * a + dst * (255 - a), per channel, divided by 255 and rounded; the surface
+// stays opaque. Two pixels per vector of eight 16-bit lanes: x * 255 + y * 255 + 128 fits,
+// and (t + (t >> 8)) >> 8 is t / 255 rounded for every t that can occur.
 void blendRow(std::uint32_t* row, int count, SDL_Color c) {
-    const std::uint32_t a = c.a, ia = 255u - a;
-    const std::uint32_t r = c.r * a + 127u, g = c.g * a + 127u, b = c.b * a + 127u;
-    for (int i = 0; i < count; ++i) {
+    const std::uint16_t a = c.a, ia = std::uint16_t(255 - a);
+    // ARGB8888 lies in memory as B, G, R, A.
+    const std::uint16_t b = std::uint16_t(c.b * a + 128), g = std::uint16_t(c.g * a + 128),
+                        r = std::uint16_t(c.r * a + 128);
+    const U16x8 src = {b, g, r, 128, b, g, r, 128};
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        U8x8 bytes;
+        std::memcpy(&bytes, row + i, sizeof bytes);
+        U16x8 t = __builtin_convertvector(bytes, U16x8) * ia + src;
+        t = (t + (t >> 8)) >> 8;
+        const U8x8 out = __builtin_convertvector(t, U8x8);
+        std::uint32_t two[2];
+        std::memcpy(two, &out, sizeof two);
+        row[i] = two[0] | 0xff000000u;
+        row[i + 1] = two[1] | 0xff000000u;
+    }
+    for (; i < count; ++i) {
         const std::uint32_t d = row[i];
-        const std::uint32_t dr = (d >> 16) & 0xffu, dg = (d >> 8) & 0xffu, db = d & 0xffu;
-        const std::uint32_t nr = (r + dr * ia) / 255u, ng = (g + dg * ia) / 255u, nb = (b + db * ia) / 255u;
-        row[i] = 0xff000000u | (nr << 16) | (ng << 8) | nb;
+        auto blend = [&](int shift, std::uint32_t s) {
+            const std::uint32_t t = ((d >> shift) & 0xffu) * ia + s;
+            return ((t + (t >> 8)) >> 8) << shift;
+        };
+        row[i] = 0xff000000u | blend(16, r) | blend(8, g) | blend(0, b);
     }
 }
 
