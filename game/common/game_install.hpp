@@ -1,5 +1,6 @@
 // Installs the game on an engine with a given level list: the product's (game.cpp) or a
-// test list. Registers the game scene, the design-event log, and loads the game scene.
+// test list. Registers both scenes and the design-event log, and loads the first scene:
+// the splash, as the application starts, or the game scene straight away (tests, tools).
 #pragma once
 
 #include <optional>
@@ -13,9 +14,21 @@ class Engine;
 
 namespace fo::game {
 
-void installGame(Engine& engine, LevelList levels);
+#include <vector>
+
+enum class StartScene { Game, Splash };
+
+struct GameSetup {
+    StartScene start = StartScene::Game;
+    // Level numbers whose buttons carry a lock badge; none unless asked (the product asks
+    // for productLockBadges()).
+    std::vector<int> lockBadges;
+};
+
+void installGame(Engine& engine, LevelList levels, GameSetup setup = {});
 // Opens level `index` as the game starts (the developer switch of the game manager), after
-// checking it can be opened; otherwise says why, naming the valid range.
+// checking it can be opened; otherwise says why, naming the valid range. Started on the
+// splash, the game skips it (doing its start-up resets) and goes to the game scene.
 std::optional<std::string> openLevelAtStart(Engine& engine, int index);
 
 }  // namespace fo::game

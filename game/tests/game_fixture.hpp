@@ -26,6 +26,13 @@ class GameFixture : public ::testing::Test {
 protected:
     std::unique_ptr<Engine> engine;
     FakeAdNetwork::State ads;
+    // What boot() installs: the scene to start on, the level list (the template controller
+    // on every number when empty), and whether the product's own local ad panel stays in
+    // place of the controllable network.
+    StartScene startScene = StartScene::Game;
+    std::function<LevelList()> levels;
+    std::vector<int> lockBadges;
+    bool localAds = false;
 
     // Builds the engine; `beforeInstall` may set stored values the first scene should see.
     void boot(EngineConfig config = {}, const std::function<void(PrefStore&)>& beforeInstall = {},
@@ -38,9 +45,9 @@ protected:
         // The first minute without interstitials is tested on its own; elsewhere it is over.
         engine->prefs().setInt("FirstTime", 1);
         if (beforeInstall) beforeInstall(engine->prefs());
-        installGame(*engine, testLevelList());
+        installGame(*engine, levels ? levels() : testLevelList(), {.start = startScene, .lockBadges = lockBadges});
         AdsManager& a = *AdsManager::instance(rt());
-        a.setNetwork(std::make_unique<FakeAdNetwork>(ads));
+        if (!localAds) a.setNetwork(std::make_unique<FakeAdNetwork>(ads));
         a.pacing().timeToShowAd = 0;
         if (firstFrame) step();
     }
@@ -65,6 +72,11 @@ protected:
     void wait(float seconds) { engine->advance(seconds); }
 
     GameObject* find(const std::string& path) { return rt().scene().find(path); }
+    template <class T>
+    T* component(const std::string& path) {
+        GameObject* g = find(path);
+        return g ? g->getComponent<T>() : nullptr;
+    }
     bool shown(const std::string& path) {
         GameObject* g = find(path);
         return g && g->activeInHierarchy();
