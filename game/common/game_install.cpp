@@ -32,7 +32,14 @@ void installGame(Engine& engine, LevelList levels, GameSetup setup) {
     installAnalytics(rt, eventLogPath(engine.config(), rt));
     rt.registerScene(kSplashSceneName, buildSplashScene);
     rt.registerScene(kGameSceneName, buildGameScene);
-    rt.loadScene(setup.start == StartScene::Splash ? kSplashSceneName : kGameSceneName);
+    if (setup.start == StartScene::Splash) {
+        rt.loadScene(kSplashSceneName);  // the splash makes the start-up resets itself
+        return;
+    }
+    // A start straight into the game is still a start: no tournament of an earlier session
+    // survives it, and the list opens at the top.
+    resetAtStartUp(Services::of(rt).prefs);
+    rt.loadScene(kGameSceneName);
 }
 
 std::optional<std::string> openLevelAtStart(Engine& engine, int index) {

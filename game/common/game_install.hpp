@@ -1,10 +1,13 @@
 // Installs the game on an engine with a given level list: the product's (game.cpp) or a
 // test list. Registers both scenes and the design-event log, and loads the first scene:
 // the splash, as the application starts, or the game scene straight away (tests, tools).
+// Either way it is a start: the tournament keys and the list's scroll position are reset
+// (by the splash, or here before the game scene loads).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/common/level_list.hpp"
 
@@ -13,8 +16,6 @@ class Engine;
 }
 
 namespace fo::game {
-
-#include <vector>
 
 enum class StartScene { Game, Splash };
 

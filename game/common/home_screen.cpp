@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "game/common/game_manager.hpp"
 #include "game/common/level_button.hpp"
 #include "game/common/level_icons.hpp"
 #include "game/common/level_list.hpp"
 #include "game/common/level_list_order.hpp"
+#include "game/common/tournament_rules.hpp"
 #include "game/common/game_context.hpp"
 #include "game/common/sound_manager.hpp"
 #include "game/common/ui_manager.hpp"
@@ -21,8 +23,11 @@ namespace {
 using namespace style;
 
 constexpr float kBandHeight = 300;
-constexpr float kRowHeight = 150;
-constexpr float kPictureSize = 124;
+// Six whole rows and the edge of a seventh fit the list's view on a 9:16 screen, so the
+// list shows at a glance that it scrolls, and the first six games are a tap away.
+constexpr float kRowHeight = 134;
+constexpr float kRowSpacing = 14;
+constexpr float kPictureSize = 112;
 constexpr Color kSoonRow = Color::rgb(58, 62, 82);
 
 // A band across the bottom (red) or the top (blue, its content turned to face the top end).
@@ -95,6 +100,30 @@ SpriteRecipe padlock() {
     r.add(SpriteCircle{{0, -0.2f}, 0.12f, kInk});
     r.add(SpriteRect{Rect{-0.05f, -0.45f, 0.1f, 0.22f}, kInk});
     return r;
+}
+
+// The home screen's way into the tournament: the tournament screen over the home screen,
+// which shows the lock, the mode choice or (never from here: a running tournament skips
+// the home screen) the next game.
+void tournamentButton(GameObject& home) {
+    Button& b = makeButton(home, "TournamentBtn", "", kGold);
+    rectOf(b).setAnchored({0.5f, 1}, {0.5f, 0.5f}, {330, -kBandHeight - 140}, {340, 170});
+    GameObject& g = b.gameObject();
+    Image& cup = makeImage(g, "Cup", Colors::white, ImageShape::Sprite);
+    cup.sprite.add(SpritePolygon{{{-0.7f, 0.8f}, {0.7f, 0.8f}, {0.45f, 0.0f}, {-0.45f, 0.0f}}, kInk});
+    cup.sprite.add(SpriteRect{Rect{-0.12f, -0.55f, 0.24f, 0.6f}, kInk});
+    cup.sprite.add(SpriteRoundedRect{Rect{-0.5f, -0.85f, 1.0f, 0.3f}, 0.1f, kInk});
+    rectOf(cup).setAnchored({0.5f, 1}, {0.5f, 1}, {0, -14}, {80, 80});
+    cup.raycastTarget = false;
+    Label& l = makeLabel(g, "Caption", "Tournament", 44, kInk);
+    rectOf(l).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 12}, {320, 64});
+    l.bold = true;
+    l.setAutoFit(28, 44);
+    Runtime* rt = &home.scene().runtime();
+    b.onClick.add([rt] {
+        if (SoundManager* s = SoundManager::Instance(*rt)) s->ButtonClickSound();
+        if (UIManager* u = UIManager::Instance(*rt)) setActive(u->TournamentScreen, true);
+    });
 }
 
 void levelRow(GameObject& content, const LevelList& levels, int i, UIManager& ui) {
@@ -182,10 +211,13 @@ void buildHomeScreen(GameObject& canvas, UIManager& ui, SoundManager& sound, con
     RectTransform& blue = band(home, "BlueBand", kBlue, true);
     ui.allTimeBlueWinsText = winsBlock(blue, "BLUE", "allTimeBlueWinsText");
 
-    Label& title = placeLabel(home, "Title", "FACEOFF", 110, kGold, {0.5f, 1}, {0, -kBandHeight - 90}, {1000, 140});
-    (void)title;
+    // The title and the all-time score on the left, the way into the tournament on the right.
+    bool tournament = tournament::offered(levels);
+    float left = tournament ? -190.0f : 0.0f;
+    Label& title = placeLabel(home, "Title", "FACEOFF", 110, kGold, {0.5f, 1}, {left, -kBandHeight - 90}, {640, 140});
+    title.setAutoFit(60, 110);
     RectTransform& score = makeUiObject(home, "Score");
-    score.setAnchored({0.5f, 1}, {0.5f, 0.5f}, {0, -kBandHeight - 190}, {600, 70});
+    score.setAnchored({0.5f, 1}, {0.5f, 0.5f}, {left, -kBandHeight - 190}, {600, 70});
     Label& rl = placeLabel(score.gameObject(), "allTimeRedWinsText_legacy", "0", 54, kRed, {0.5f, 0.5f}, {-90, 0},
                            {160, 70});
     rl.alignment = TextAnchor::MiddleRight;
@@ -201,8 +233,15 @@ void buildHomeScreen(GameObject& canvas, UIManager& ui, SoundManager& sound, con
     if (auto* img = list.gameObject().getComponent<Image>()) img->color = Color::rgb(24, 27, 40);
     ui._contentTransform = Handle<ScrollView>(&list);
     GameObject& content = list.content->gameObject();
+    if (auto* rows = content.getComponent<VerticalLayoutGroup>()) {
+        rows->spacing = kRowSpacing;
+        rows->padding = {kRowSpacing, kRowSpacing, kRowSpacing, kRowSpacing};
+    }
     content.addComponent<LevelListOrder>();
     for (int i = 0; i < levels.size(); ++i) levelRow(content, levels, i, ui);
+
+    // With fewer than three games to play there is no tournament to offer.
+    if (tournament) tournamentButton(home);
 
     switchButton(home, "SoundSwitch", "Sound", -340, rt, &SoundManager::SoundOnOff, sound.SoundOn, sound.SoundOff);
     switchButton(home, "MusicSwitch", "Music", 0, rt, &SoundManager::MusicOnOff, sound.MusicOn, sound.MusicOff);

@@ -7,12 +7,12 @@
 #include "game/common/choice_panel.hpp"
 #include "game/common/count_down.hpp"
 #include "game/common/game_manager.hpp"
-#include "game/common/match_stats.hpp"
 #include "game/common/rate_us.hpp"
 #include "game/common/sound_manager.hpp"
+#include "game/common/tournament.hpp"
+#include "game/common/tournament_screen.hpp"
 #include "game/common/ui_manager.hpp"
 #include "game/common/ui_style.hpp"
-#include "engine/harness/services.hpp"
 
 namespace fo::game {
 
@@ -168,7 +168,7 @@ void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
     rectOf(stay).setAnchored({0.5f, 0}, {0.5f, 0}, {-200, 70}, {340, 130});
     stay.onClick.add([rt] {
         clickSound(rt);
-        if (UIManager* u = UIManager::Instance(*rt)) setActive(u->exitTournamentScreen, false);
+        stayInTournament(*rt);
     });
     Button& leave = makeButton(ex, "LeaveBtn", "Leave", kRedDeep);
     rectOf(leave).setAnchored({0.5f, 0}, {0.5f, 0}, {200, 70}, {340, 130});
@@ -184,33 +184,6 @@ void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
     ui._24HourOfferScreen = offer.gameObject().handle();
 }
 
-// The tournament's screens: the mode selection and the next-game part. The tournament
-// itself fills them in; until then the next-game part can open the game that is due.
-void buildTournamentScreens(GameObject& canvas, UIManager& ui, Runtime* rt) {
-    Image& bg = makePanel(canvas, "TournamentScreen", kNight, true);
-    GameObject& t = bg.gameObject();
-    placeLabel(t, "Title", "Tournament", 96, kGold, {0.5f, 0.8f}, {0, 0}, {900, 140});
-    RectTransform& sel = makeUiObject(t, "SelectionTournamentScreen");
-    sel.setFill();
-    RectTransform& play = makeUiObject(t, "inPlayTournamentScreen");
-    play.setFill();
-    Button& next = makeButton(play.gameObject(), "playButton", "Play next game", kGreen);
-    rectOf(next).setCentered({620, 150});
-    next.onClick.add([rt] {
-        clickSound(rt);
-        GameManager* gm = GameManager::Instance(*rt);
-        UIManager* u = UIManager::Instance(*rt);
-        if (!gm) return;
-        int level = nextTournamentLevel(Services::of(*rt).prefs, gm->levelCount());
-        if (level >= 0 && gm->LoadLevelByHomeScreen(level) && u) setActive(u->TournamentScreen, false);
-    });
-    play.gameObject().setActive(false);
-    t.setActive(false);
-    ui.TournamentScreen = t.handle();
-    ui.SelectionTournamentScreen = sel.gameObject().handle();
-    ui.inPlayTournamentScreen = play.gameObject().handle();
-}
-
 }  // namespace
 
 void buildMatchScreens(GameObject& canvas, UIManager& ui, GameManager& gm) {
@@ -221,8 +194,9 @@ void buildMatchScreens(GameObject& canvas, UIManager& ui, GameManager& gm) {
     buildTurnMarkers(canvas, ui);
     ui.RedWinScreen = winScreen(canvas, "RedWinScreen", kRed, kRedDeep, "RED WINS!", "Red wins", false);
     ui.BlueWinScreen = winScreen(canvas, "BlueWinScreen", kBlue, kBlueDeep, "BLUE WINS!", "Blue wins", true);
-    buildPrompts(canvas, ui, rt);
+    // Under the prompts: leaving the tournament asks for confirmation over its screen.
     buildTournamentScreens(canvas, ui, rt);
+    buildPrompts(canvas, ui, rt);
     ui.panelToBlockInput = {ui.choicePanel,  ui.CountDownScreen,      ui.RedWinScreen,    ui.BlueWinScreen,
                             ui.rateUsScreen, ui.exitTournamentScreen, ui.TournamentScreen};
 }

@@ -24,8 +24,4 @@ struct WinRecord {
 // the next tournament game can never index past the three stars.
 WinRecord recordWin(PrefStore& prefs, std::string_view levelKey, Player winner);
 
-// The level index of the next tournament game: "curTorVal" + "gameNum", kept inside the
-// list with a non-negative modulo; -1 when no tournament runs or the list is empty.
-int nextTournamentLevel(const PrefStore& prefs, int levelCount);
-
 }  // namespace fo::game

@@ -105,13 +105,15 @@ void buildWelcome(GameObject& canvas, Splash& splash) {
     mark.sprite = emblem();
     rectOf(mark).setAnchored({0.5f, 1}, {0.5f, 1}, {0, -70}, {260, 260});
     mark.raycastTarget = false;
-    placeLabel(c, "Title", "Welcome to Faceoff!", 76, kInk, {0.5f, 1}, {0, -400}, {840, 110});
+    // Fitted to one line: a wrapped title would climb over the emblem.
+    placeLabel(c, "Title", "Welcome to Faceoff!", 76, kInk, {0.5f, 1}, {0, -400}, {840, 110}).setAutoFit(40, 76);
     Label& body = makeLabel(c, "Body",
                             "Lay the phone flat between you and a friend. Red plays from the bottom edge, blue "
                             "from the top. Alone? Play against the computer.",
                             46, Color::rgb(70, 74, 92));
     rectOf(body).setAnchored({0.5f, 1}, {0.5f, 1}, {0, -480}, {800, 330});
-    placeLabel(c, "Hint", "Pick a game, pick a mode, face off.", 44, kRed, {0.5f, 1}, {0, -860}, {800, 70});
+    placeLabel(c, "Hint", "Pick a game, pick a mode, face off.", 44, kRed, {0.5f, 1}, {0, -860}, {840, 70})
+        .setAutoFit(28, 44);
     Handle<Component> self(&splash);
     Button& play = makeButton(c, "PlayBtn", "Play", kGreen);
     rectOf(play).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 170}, {560, 160});

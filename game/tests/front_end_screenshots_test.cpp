@@ -1,7 +1,8 @@
 // Screenshots of the front end's screens, written where FACEOFF_SHOT_DIR says (a temporary
 // folder otherwise): the splash with its logo, the splash art, the welcome screen, both
 // ends of the level list (a favourite, a locked game and games still to come), the choice
-// panel with the difficulty slider, the rating prompt and the no-network dialog. The
+// panel with the difficulty slider, the rating prompt, the no-network dialog and the
+// tournament before a mode is chosen, between games and at the end. The
 // pixels checked are ones a player would notice being wrong.
 #include <filesystem>
 
@@ -121,6 +122,38 @@ TEST_F(FrontEndShotsTest, ChoicePanelRatingPromptAndNoNetwork) {
     auto dialog = shot("no-network");
     Rect card = rectOf(*find("Canvas/InternetConnectivityCheck/NoNetworkDialogue/Panel")).screenRect();
     EXPECT_TRUE(near(pixel(dialog, {card.x + card.w / 2, card.y + 12}), style::kPaper));
+}
+
+TEST_F(FrontEndShotsTest, TournamentBeforeAModeBetweenGamesAndAtTheEnd) {
+    start(StartScene::Game, {});
+    press("Canvas/HomeSCreen/TournamentBtn");
+    wait(0.1f);
+    shot("tournament-locked");
+    prefs().setInt("isTornament", 1);
+    reloadScene();
+    press("Canvas/HomeSCreen/TournamentBtn");
+    wait(0.1f);
+    shot("tournament-mode");
+    const std::string play = "Canvas/TournamentScreen/inPlayTournamentScreen";
+    auto starAt = [&](const std::string& path) {
+        Rect r = rectOf(*find(path)).screenRect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};  // the star's centre, in its side's colour
+    };
+    inTournament(1, 3, 2);
+    prefs().setInt("star_0", 1);
+    prefs().setInt("star_1", 2);
+    reloadScene();
+    wait(0.1f);
+    auto between = shot("tournament-between");
+    EXPECT_TRUE(near(pixel(between, starAt(play + "/RedRow/Slot 0/Star")), style::kRed));
+    EXPECT_TRUE(near(pixel(between, starAt(play + "/BlueRow/Slot 1/Star")), style::kBlue));
+    prefs().setInt("star_2", 1);
+    prefs().setInt("gameNum", 3);
+    reloadScene();
+    wait(0.1f);
+    auto end = shot("tournament-end");
+    Rect mark = rectOf(*find(play + "/redWin")).screenRect();
+    EXPECT_TRUE(near(pixel(end, {mark.x + 20, mark.y + mark.h / 2}), style::kRed));
 }
 
 }  // namespace

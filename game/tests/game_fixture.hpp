@@ -53,6 +53,22 @@ protected:
     }
     void SetUp() override { boot(); }
 
+    // Stands the game in the middle of a tournament, as the reload after a tournament game
+    // finds it: the keys are written and the game scene is loaded again. (A start resets
+    // them, so they cannot be set before boot().)
+    void inTournament(int pvp, int start, int gameNum = 0) {
+        prefs().setInt("isTornament", 1);  // a tournament is only played once unlocked
+        prefs().setInt("isTornamentPvP", pvp);
+        prefs().setInt("curTorVal", start);
+        prefs().setInt("gameNum", gameNum);
+        reloadScene();
+    }
+    void reloadScene() {
+        std::string name = rt().scene().name();
+        rt().loadScene(name);
+        step();
+    }
+
     // The pacing as at start-up, with a first chance that never comes in a test's time.
     void unpaced() {
         AdPacing p;

@@ -70,7 +70,8 @@ TEST_P(RateBranchTest, PromptOnlyAfterTheFirstGameUntilRated) {
     winIn(c.level);
     EXPECT_EQ(prompt(), c.prompt);
     EXPECT_EQ(shown("AdsManager/LoadingPanel"), !c.prompt);
-    EXPECT_FALSE(shown("Canvas/RedWinScreen"));
+    // The prompt takes the win screen's place; the loading panel lies over it until the reload.
+    EXPECT_EQ(shown("Canvas/RedWinScreen"), !c.prompt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, RateBranchTest,
