@@ -1,4 +1,4 @@
-// What a won match writes to the store, and where the tournament stands. Kept apart from
+// What a won match writes to the store, the tournament star included. Kept apart from
 // the Level component so the bookkeeping can be checked on a bare store.
 #pragma once
 

@@ -40,9 +40,11 @@ void Tournament::GetTournamentBundle() {
         return;
     }
     Handle<Component> self(this);
-    ads->ShowRewardedAd([self] {
-        if (auto* t = static_cast<Tournament*>(self.get())) t->Reward();
-    });
+    ads->ShowRewardedAd(
+        [self] {
+            if (auto* t = static_cast<Tournament*>(self.get())) t->Reward();
+        },
+        {}, "Unlock the tournament?");
 }
 
 void Tournament::Reward() {

@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(shown(kScreen));
         press("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj/UnlockBtn");
         ASSERT_TRUE(shown("AdsManager/RewardPanel"));
+        EXPECT_EQ(labelText("AdsManager/RewardPanel/Caption"), "Unlock the tournament?");
         press("AdsManager/RewardPanel/Confirm");
         ASSERT_FALSE(shown("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj"));
         press(std::string("Canvas/TournamentScreen/SelectionTournamentScreen/") + modeButton);
