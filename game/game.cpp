@@ -4,10 +4,14 @@
 #include "engine/harness/engine.hpp"
 #include "game/common/game_install.hpp"
 #include "game/common/level_list.hpp"
+#include "game/common/lock_badges.hpp"
 
 namespace fo::game {
 
-void install(Engine& engine) { installGame(engine, productLevelList()); }
+// The application starts on the splash, which then loads the game scene.
+void install(Engine& engine) {
+    installGame(engine, productLevelList(), {.start = StartScene::Splash, .lockBadges = productLockBadges()});
+}
 
 std::string levelList() { return productLevelList().describe(); }
 

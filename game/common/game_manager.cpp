@@ -8,6 +8,8 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/common/game_context.hpp"
+#include "game/common/level_button.hpp"
+#include "game/common/player_selection_screen.hpp"
 #include "game/common/pref_keys.hpp"
 #include "game/common/ui_manager.hpp"
 #include "game/services/ads_manager.hpp"
@@ -68,7 +70,10 @@ bool GameManager::LoadLevelByHomeScreen(int levelNum) {
     PrefStore& prefs = Services::of(runtime()).prefs;
     if (ui) {
         if (ScrollView* list = ui->_contentTransform.get()) prefs.setFloat(keys::kContYVal, list->scrollPosition());
-        // The favourite mark on the choice panel is refreshed here once favourites exist.
+        // A panel already up shows the new game's mark now; a panel still to come refreshes
+        // it itself when it is shown.
+        if (GameObject* panel = ui->choicePanel.get(); panel && panel->activeInHierarchy())
+            if (PlayerSelectionSCreen* p = PlayerSelectionSCreen::Instance(runtime())) p->ChangeImage();
     }
     showPictures(levelNum);
     GameObject* root = levelRoot(levelNum);
@@ -89,8 +94,9 @@ void GameManager::LoadLevelByHomeScreen(int levelNum, bool locked) {
         return;
     }
     const LevelEntry* e = levelList().at(levelNum);
-    if (!e) {
-        log().debug("LoadLevelByHomeScreen: level " + std::to_string(levelNum) + " is not in the list");
+    // No ad for a game that could not be opened after it.
+    if (auto why = levelList().whyNotOpenable(levelNum)) {
+        log().debug("LoadLevelByHomeScreen: " + *why);
         return;
     }
     AdsManager* ads = AdsManager::instance(runtime());
@@ -107,6 +113,10 @@ void GameManager::LoadLevelByHomeScreen(int levelNum, bool locked) {
             if (auto* gm = static_cast<GameManager*>(self.get())) gm->LoadLevelByHomeScreen(levelNum);
         },
         keys::levelLocked(key));
+}
+
+void GameManager::LoadLevelByHomeScreen(LevelButton& levelBtn) {
+    LoadLevelByHomeScreen(levelBtn.level, levelBtn.Locked());
 }
 
 void GameManager::OffAllLevels() {

@@ -13,6 +13,8 @@
 
 namespace fo::game {
 
+class LevelButton;
+
 class GameManager : public AbstractSingleton<GameManager> {
 public:
     static constexpr const char* kSingletonName = "GameManager";
@@ -37,6 +39,8 @@ public:
     // The level button's way in: a locked mini-game first plays a rewarded ad; the reward
     // unlocks it, sends "rew_<key>_unlock" and opens it.
     void LoadLevelByHomeScreen(int levelNum, bool locked);
+    // A level button's tap: its level, locked while its lock badge shows.
+    void LoadLevelByHomeScreen(LevelButton& levelBtn);
     void OffAllLevels();
     std::string GetCurLevelName() const;
     void NextLevel();

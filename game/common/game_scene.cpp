@@ -9,11 +9,14 @@
 #include "game/common/home_screen.hpp"
 #include "game/common/match_screens.hpp"
 #include "game/common/multi_rez.hpp"
+#include "game/common/no_network_dialog.hpp"
 #include "game/common/sound_manager.hpp"
 #include "game/common/ui_manager.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/common/vibration_manager.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/in_app_review_manager.hpp"
+#include "game/services/low_memory_warning.hpp"
 
 namespace fo::game {
 
@@ -68,6 +71,10 @@ void buildGameScene(Scene& s) {
     canvas.gameObject().addComponent<MultiRez>();
     buildHomeScreen(canvas.gameObject(), ui, sound, levelListOf(rt));
     buildMatchScreens(canvas.gameObject(), ui, gm);
+    // Over every screen of the game; the advertising panels still lie above it.
+    buildNoNetworkDialog(canvas.gameObject(), ui);
+    s.createObject("InAppReviewManager").addComponent<InAppReviewManager>();
+    s.createObject("LowMemory").addComponent<LowMemory>();
     // The advertising panels block gameplay input too, and lie above everything.
     ui.panelToBlockInput.push_back(ads.LoadingPanel);
     ui.panelToBlockInput.push_back(ads.rewardPanel);

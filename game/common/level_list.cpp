@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/common/level_icons.hpp"
 
 namespace fo::game {
 
@@ -84,6 +85,7 @@ LevelList allLevels() {
 
 SpriteRecipe levelPicture(const LevelEntry& entry) {
     if (entry.picture) return entry.picture();
+    if (auto icon = levelIcon(entry.key)) return *icon;
     std::string initials;
     bool take = true;
     for (char c : entry.title) {

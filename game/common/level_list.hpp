@@ -26,7 +26,7 @@ struct LevelEntry {
     std::string key;    // "SeaBattle": ASCII letters and digits only
     std::string title;  // "Sea Battle"
     LevelBuilder build;     // empty while the mini-game is not built
-    LevelPicture picture;   // empty: a plain badge with the title's initials
+    LevelPicture picture;   // empty: the front end's drawing for the key (initials if none)
 
     bool built() const { return static_cast<bool>(build); }
 };
@@ -60,14 +60,14 @@ private:
     std::vector<LevelEntry> entries_;
 };
 
-// The 31 mini-games of the product, in their fixed order (0 = Sea Battle, ..., 30 = Dalgona).
-// The 31 mini-games in their fixed order, none of them built.
+// The 31 mini-games in their fixed order (0 = Sea Battle, ..., 30 = Dalgona), none built.
 LevelList allLevels();
 // allLevels() with every built mini-game registered (level_builders.cpp, which links the
 // games themselves and so lives with them in faceoff_game).
 LevelList productLevelList();
 
-// The picture shown for a level: its own drawing, or a badge with its initials.
+// The picture shown for a level: the mini-game's own drawing, else the front end's drawing
+// for its key, else a badge with the title's initials.
 SpriteRecipe levelPicture(const LevelEntry& entry);
 
 }  // namespace fo::game

@@ -1,13 +1,18 @@
 #include "game/common/match_screens.hpp"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/runtime.hpp"
+#include "game/common/choice_panel.hpp"
 #include "game/common/count_down.hpp"
 #include "game/common/game_manager.hpp"
-#include "game/common/match_stats.hpp"
+#include "game/common/rate_us.hpp"
 #include "game/common/sound_manager.hpp"
+#include "game/common/tournament.hpp"
+#include "game/common/tournament_screen.hpp"
 #include "game/common/ui_manager.hpp"
 #include "game/common/ui_style.hpp"
-#include "engine/harness/services.hpp"
 
 namespace fo::game {
 
@@ -17,45 +22,6 @@ using namespace style;
 
 void clickSound(Runtime* rt) {
     if (SoundManager* s = SoundManager::Instance(*rt)) s->ButtonClickSound();
-}
-
-void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtime* rt) {
-    Image& bg = makePanel(canvas, "choicePanel", kNight, true);
-    GameObject& p = bg.gameObject();
-    Image& card = makeImage(p, "Card", kPaper, ImageShape::RoundedRect);
-    rectOf(card).setCentered({900, 1500}, {0, 40});
-    card.cornerRadius = 60;
-    GameObject& c = card.gameObject();
-
-    Label& title = placeLabel(c, "levelTitle", "", 84, kInk, {0.5f, 1}, {0, -110}, {820, 130});
-    title.setAutoFit(40, 84);
-    gm.levelTitle = Handle<Label>(&title);
-    Image& pic = makeImage(c, "levelImage", Colors::white, ImageShape::Sprite);
-    rectOf(pic).setAnchored({0.5f, 1}, {0.5f, 1}, {0, -210}, {520, 520});
-    pic.raycastTarget = false;
-    gm.levelImage = Handle<Image>(&pic);
-    gm.helpImage = Handle<Image>(&pic);
-
-    Button& pvp = makeButton(c, "pvpBtn", "Two players", kGreen);
-    rectOf(pvp).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 560}, {660, 150});
-    Button& pvai = makeButton(c, "pvAiBtn", "Vs computer", kGold, kInk);
-    rectOf(pvai).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 380}, {660, 150});
-    Label& diffCaption = placeLabel(c, "DifficultyCaption", "Computer level", 40, kGrey, {0.5f, 0}, {0, 310},
-                                    {660, 60}, false);
-    (void)diffCaption;
-    Dropdown& dd = makeDropdown(c, "aiDifficultyDropdown", {"Easy", "Medium", "Hard"});
-    rectOf(dd).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 160}, {660, 120});
-    Button& back = makeButton(c, "BackBtn", "Back", kGrey);
-    rectOf(back).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 30}, {300, 100});
-    back.onClick.add([rt] {
-        clickSound(rt);
-        if (UIManager* u = UIManager::Instance(*rt)) u->ResetGame();
-    });
-    ui.choicePanel = p.handle();
-    ui.pvpBtn = Handle<Button>(&pvp);
-    ui.pvAiBtn = Handle<Button>(&pvai);
-    ui.aiDifficultyDropdown = Handle<Dropdown>(&dd);
-    p.setActive(false);
 }
 
 Button& roundButton(GameObject& parent, const char* name, const char* glyph, Color face, Vec2 pos) {
@@ -167,12 +133,33 @@ Handle<GameObject> prompt(GameObject& canvas, const char* name, const char* ques
 
 void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
     ui.rateUsScreen = prompt(canvas, "rateUsScreen", "Enjoying Faceoff?");
-    GameObject& rate = *ui.rateUsScreen.get()->find("Card");
-    Button& later = makeButton(rate, "LaterBtn", "Not now", kGrey);
-    rectOf(later).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 70}, {420, 130});
-    later.onClick.add([rt] {
+    GameObject& rateScreen = *ui.rateUsScreen.get();
+    RateUS& rateUs = rateScreen.addComponent<RateUS>();
+    GameObject& rate = *rateScreen.find("Card");
+    Image& stars = makeImage(rate, "Stars", Colors::white, ImageShape::Sprite);
+    for (int i = 0; i < 5; ++i) {
+        std::vector<Vec2> pts;
+        for (int k = 0; k < 10; ++k) {
+            float a = 1.5707963f + float(k) * 0.6283185f;
+            float r = k % 2 ? 0.17f : 0.4f;
+            pts.push_back({-1.8f + 0.9f * float(i) + r * std::cos(a), r * std::sin(a)});
+        }
+        stars.sprite.add(SpritePolygon{pts, kGold});
+    }
+    rectOf(stars).setAnchored({0.5f, 1}, {0.5f, 0.5f}, {0, -270}, {560, 130});
+    stars.raycastTarget = false;
+    Handle<Component> rater(&rateUs);
+    Button& rateBtn = makeButton(rate, "RateBtn", "Rate us", kGold, kInk);
+    rectOf(rateBtn).setAnchored({0.5f, 0}, {0.5f, 0}, {-200, 70}, {360, 130});
+    rateBtn.onClick.add([rt, rater] {
         clickSound(rt);
-        if (UIManager* u = UIManager::Instance(*rt)) setActive(u->rateUsScreen, false);
+        if (auto* r = static_cast<RateUS*>(rater.get())) r->GoTORateUS();
+    });
+    Button& later = makeButton(rate, "LaterBtn", "Not now", kGrey);
+    rectOf(later).setAnchored({0.5f, 0}, {0.5f, 0}, {200, 70}, {360, 130});
+    later.onClick.add([rt, rater] {
+        clickSound(rt);
+        if (auto* r = static_cast<RateUS*>(rater.get())) r->Close(0);
     });
 
     ui.exitTournamentScreen = prompt(canvas, "exitTournamentScreen", "Leave the tournament?");
@@ -181,7 +168,7 @@ void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
     rectOf(stay).setAnchored({0.5f, 0}, {0.5f, 0}, {-200, 70}, {340, 130});
     stay.onClick.add([rt] {
         clickSound(rt);
-        if (UIManager* u = UIManager::Instance(*rt)) setActive(u->exitTournamentScreen, false);
+        stayInTournament(*rt);
     });
     Button& leave = makeButton(ex, "LeaveBtn", "Leave", kRedDeep);
     rectOf(leave).setAnchored({0.5f, 0}, {0.5f, 0}, {200, 70}, {340, 130});
@@ -197,33 +184,6 @@ void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
     ui._24HourOfferScreen = offer.gameObject().handle();
 }
 
-// The tournament's screens: the mode selection and the next-game part. The tournament
-// itself fills them in; until then the next-game part can open the game that is due.
-void buildTournamentScreens(GameObject& canvas, UIManager& ui, Runtime* rt) {
-    Image& bg = makePanel(canvas, "TournamentScreen", kNight, true);
-    GameObject& t = bg.gameObject();
-    placeLabel(t, "Title", "Tournament", 96, kGold, {0.5f, 0.8f}, {0, 0}, {900, 140});
-    RectTransform& sel = makeUiObject(t, "SelectionTournamentScreen");
-    sel.setFill();
-    RectTransform& play = makeUiObject(t, "inPlayTournamentScreen");
-    play.setFill();
-    Button& next = makeButton(play.gameObject(), "playButton", "Play next game", kGreen);
-    rectOf(next).setCentered({620, 150});
-    next.onClick.add([rt] {
-        clickSound(rt);
-        GameManager* gm = GameManager::Instance(*rt);
-        UIManager* u = UIManager::Instance(*rt);
-        if (!gm) return;
-        int level = nextTournamentLevel(Services::of(*rt).prefs, gm->levelCount());
-        if (level >= 0 && gm->LoadLevelByHomeScreen(level) && u) setActive(u->TournamentScreen, false);
-    });
-    play.gameObject().setActive(false);
-    t.setActive(false);
-    ui.TournamentScreen = t.handle();
-    ui.SelectionTournamentScreen = sel.gameObject().handle();
-    ui.inPlayTournamentScreen = play.gameObject().handle();
-}
-
 }  // namespace
 
 void buildMatchScreens(GameObject& canvas, UIManager& ui, GameManager& gm) {
@@ -234,8 +194,9 @@ void buildMatchScreens(GameObject& canvas, UIManager& ui, GameManager& gm) {
     buildTurnMarkers(canvas, ui);
     ui.RedWinScreen = winScreen(canvas, "RedWinScreen", kRed, kRedDeep, "RED WINS!", "Red wins", false);
     ui.BlueWinScreen = winScreen(canvas, "BlueWinScreen", kBlue, kBlueDeep, "BLUE WINS!", "Blue wins", true);
-    buildPrompts(canvas, ui, rt);
+    // Under the prompts: leaving the tournament asks for confirmation over its screen.
     buildTournamentScreens(canvas, ui, rt);
+    buildPrompts(canvas, ui, rt);
     ui.panelToBlockInput = {ui.choicePanel,  ui.CountDownScreen,      ui.RedWinScreen,    ui.BlueWinScreen,
                             ui.rateUsScreen, ui.exitTournamentScreen, ui.TournamentScreen};
 }

@@ -1,6 +1,5 @@
 #include "game/common/match_stats.hpp"
 
-#include "engine/core/math.hpp"
 #include "engine/store/pref_store.hpp"
 #include "game/common/pref_keys.hpp"
 
@@ -21,14 +20,6 @@ WinRecord recordWin(PrefStore& prefs, std::string_view levelKey, Player winner) 
         }
     }
     return r;
-}
-
-int nextTournamentLevel(const PrefStore& prefs, int levelCount) {
-    if (levelCount <= 0 || !tournamentRunning(prefs)) return -1;
-    long long sum = static_cast<long long>(prefs.getInt(keys::kCurTorVal, keys::kNoTournament)) +
-                    prefs.getInt(keys::kGameNum, 0);
-    long long m = sum % levelCount;
-    return static_cast<int>(m < 0 ? m + levelCount : m);
 }
 
 }  // namespace fo::game

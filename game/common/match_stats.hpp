@@ -1,4 +1,4 @@
-// What a won match writes to the store, and where the tournament stands. Kept apart from
+// What a won match writes to the store, the tournament star included. Kept apart from
 // the Level component so the bookkeeping can be checked on a bare store.
 #pragma once
 
@@ -23,9 +23,5 @@ struct WinRecord {
 // 2 blue) and advances "gameNum". A "gameNum" of 3 or more (or below 0) writes no star, so
 // the next tournament game can never index past the three stars.
 WinRecord recordWin(PrefStore& prefs, std::string_view levelKey, Player winner);
-
-// The level index of the next tournament game: "curTorVal" + "gameNum", kept inside the
-// list with a non-negative modulo; -1 when no tournament runs or the list is empty.
-int nextTournamentLevel(const PrefStore& prefs, int levelCount);
 
 }  // namespace fo::game

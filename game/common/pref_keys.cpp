@@ -31,6 +31,11 @@ void resetTournament(PrefStore& prefs) {
     for (int n = 0; n < keys::kTournamentGames; ++n) prefs.setInt(keys::star(n), 0);
 }
 
+void resetAtStartUp(PrefStore& prefs) {
+    prefs.setFloat(keys::kContYVal, 0);
+    resetTournament(prefs);
+}
+
 int addSaturating(PrefStore& prefs, std::string_view key, int fallback) {
     int v = prefs.getInt(key, fallback);
     if (v < std::numeric_limits<int>::max()) ++v;

@@ -24,6 +24,9 @@ inline constexpr int kLockedDefault = 1;
 std::string levelFav(std::string_view levelKey);  // levelKey + "_Fav"
 inline constexpr int kNotFavourite = 5000;
 inline constexpr int kFavourite = 1000;
+// Every stored value other than kNotFavourite reads as a favourite (older builds wrote other
+// markers than 1000).
+constexpr bool isFavouriteValue(int stored) { return stored != kNotFavourite; }
 inline constexpr std::string_view kContYVal = "contYVal";
 inline constexpr std::string_view kLevel = "Level";
 inline constexpr std::string_view kFirstTime = "FirstTime";
@@ -62,6 +65,10 @@ bool tournamentRunning(const PrefStore& prefs);
 // Back to no tournament: "curTorVal" = 100, "isTornamentPvP" = 0 (not 100: the running test
 // does not need it), "gameNum" = 0 and the three stars 0.
 void resetTournament(PrefStore& prefs);
+
+// What every application start does before the game scene: the level list opens at the top
+// ("contYVal" = 0) and any tournament of the last session is dropped.
+void resetAtStartUp(PrefStore& prefs);
 
 // Adds 1 to an int key and returns the new value; stops at the largest int instead of
 // wrapping to a negative count.

@@ -5,9 +5,11 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/common/game_manager.hpp"
+#include "game/common/level_list_order.hpp"
 #include "game/common/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/analytics.hpp"
+#include "game/services/in_app_review_manager.hpp"
 
 namespace fo::game {
 
@@ -37,6 +39,10 @@ void UIManager::ShowHomeScreen() {
     ChangeHomeText();
     setActive(HomeSCreen, true);
     if (ScrollView* list = _contentTransform.get()) {
+        // The buttons have refreshed while the screen was shown; favourites go first now,
+        // before the list is laid out.
+        if (RectTransform* content = list->content.get())
+            if (auto* order = content->gameObject().getComponent<LevelListOrder>()) order->arrangeIfDirty();
         // Restored once the list is shown: only a shown list is laid out, and the list's
         // height (so how far it may scroll) is known only then.
         if (Canvas* c = list->gameObject().getComponentInParent<Canvas>()) c->layout();
@@ -106,6 +112,13 @@ Routine UIManager::RateUsRoutine() {
         co_await wait(0.1f);
     }
     setActive(rateUsScreen, false);
+    // A review the player asked for is not cut short by the reload, but a request that
+    // never answers cannot hold the game for ever either.
+    float since = time().unscaledTime;
+    while (InAppReviewManager* review = InAppReviewManager::Instance(runtime())) {
+        if (!review->pending() || time().unscaledTime - since >= kReviewHoldSeconds) break;
+        co_await waitRealtime(0.1f);
+    }
     ResetGame();
 }
 

@@ -19,6 +19,9 @@ class UIManager : public AbstractSingleton<UIManager> {
 public:
     static constexpr const char* kSingletonName = "UIManager";
     static constexpr float kAdsDelay = 3.0f;
+    // After the rating prompt, the reload waits at most this long (real seconds) for a
+    // review request that is still running.
+    static constexpr float kReviewHoldSeconds = 5.0f;
 
     Handle<ScrollView> _contentTransform;  // the home list; its scroll is saved as "contYVal"
     bool isTest = false;

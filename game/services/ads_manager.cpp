@@ -83,7 +83,7 @@ AdsManager& AdsManager::ensure(Runtime& rt) {
     Image& ask = makeImage(root, "RewardPanel", kPanelShade);
     rectOf(ask).setFill();
     GameObject& rp = ask.gameObject();
-    twoSidedCaption(rp, "Caption", "Unlock this game?", 80, 300);
+    twoSidedCaption(rp, "Caption", kUnlockGameQuestion, 80, 300);
     Button& yes = makeButton(rp, "Confirm", "Unlock", Colors::green);
     rectOf(yes).setCentered({400, 150}, {0, 40});
     Button& no = makeButton(rp, "Cancel", "Not now", Color::rgb(90, 94, 110));
@@ -290,8 +290,9 @@ void AdsManager::afterBetweenMatches(uint64_t token) {
     }
 }
 
-void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey) {
+void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey, std::string question) {
     if (!beginFlow(Flow::Rewarded, "ShowRewardedAd")) return;
+    panelQuestion_ = std::move(question);
     if (!network_->rewardedReady()) {
         adLog("rewarded: none available");
         flow_ = Flow::None;
@@ -326,7 +327,12 @@ void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlo
 
 void AdsManager::presentRewardPanel(RewardedCallbacks callbacks) {
     panelCallbacks_ = std::move(callbacks);
-    if (GameObject* p = rewardPanel.get()) p->setActive(true);
+    GameObject* p = rewardPanel.get();
+    if (!p) return;
+    for (const char* name : {"Caption", "Caption Top"})
+        if (GameObject* c = p->find(name))
+            if (auto* l = c->getComponent<Label>()) l->text = panelQuestion_;
+    p->setActive(true);
 }
 
 void AdsManager::answerRewardPanel(bool confirmed) {

@@ -64,7 +64,10 @@ public:
     // A rewarded ad; `rewarded` runs only when the reward is earned and only if the scene
     // that asked is still the one loaded. `unlockKey`, when given, is set to 0 on the
     // reward whatever scene is loaded by then.
-    void ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey = {});
+    // `question` is what the local panel asks (what the reward unlocks).
+    void ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey = {},
+                        std::string question = kUnlockGameQuestion);
+    static constexpr const char* kUnlockGameQuestion = "Unlock this game?";
 
     void setNetwork(std::unique_ptr<AdNetwork> network);
     AdNetwork& network() { return *network_; }
@@ -105,6 +108,7 @@ private:
     bool fillDone_ = false;
     bool reloadAtEnd_ = false;
     RewardedCallbacks panelCallbacks_;
+    std::string panelQuestion_ = kUnlockGameQuestion;
 
     static inline Handle<Component> s_instance;
 };

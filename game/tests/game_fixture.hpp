@@ -26,6 +26,13 @@ class GameFixture : public ::testing::Test {
 protected:
     std::unique_ptr<Engine> engine;
     FakeAdNetwork::State ads;
+    // What boot() installs: the scene to start on, the level list (the template controller
+    // on every number when empty), and whether the product's own local ad panel stays in
+    // place of the controllable network.
+    StartScene startScene = StartScene::Game;
+    std::function<LevelList()> levels;
+    std::vector<int> lockBadges;
+    bool localAds = false;
 
     // Builds the engine; `beforeInstall` may set stored values the first scene should see.
     void boot(EngineConfig config = {}, const std::function<void(PrefStore&)>& beforeInstall = {},
@@ -38,13 +45,29 @@ protected:
         // The first minute without interstitials is tested on its own; elsewhere it is over.
         engine->prefs().setInt("FirstTime", 1);
         if (beforeInstall) beforeInstall(engine->prefs());
-        installGame(*engine, testLevelList());
+        installGame(*engine, levels ? levels() : testLevelList(), {.start = startScene, .lockBadges = lockBadges});
         AdsManager& a = *AdsManager::instance(rt());
-        a.setNetwork(std::make_unique<FakeAdNetwork>(ads));
+        if (!localAds) a.setNetwork(std::make_unique<FakeAdNetwork>(ads));
         a.pacing().timeToShowAd = 0;
         if (firstFrame) step();
     }
     void SetUp() override { boot(); }
+
+    // Stands the game in the middle of a tournament, as the reload after a tournament game
+    // finds it: the keys are written and the game scene is loaded again. (A start resets
+    // them, so they cannot be set before boot().)
+    void inTournament(int pvp, int start, int gameNum = 0) {
+        prefs().setInt("isTornament", 1);  // a tournament is only played once unlocked
+        prefs().setInt("isTornamentPvP", pvp);
+        prefs().setInt("curTorVal", start);
+        prefs().setInt("gameNum", gameNum);
+        reloadScene();
+    }
+    void reloadScene() {
+        std::string name = rt().scene().name();
+        rt().loadScene(name);
+        step();
+    }
 
     // The pacing as at start-up, with a first chance that never comes in a test's time.
     void unpaced() {
@@ -65,6 +88,11 @@ protected:
     void wait(float seconds) { engine->advance(seconds); }
 
     GameObject* find(const std::string& path) { return rt().scene().find(path); }
+    template <class T>
+    T* component(const std::string& path) {
+        GameObject* g = find(path);
+        return g ? g->getComponent<T>() : nullptr;
+    }
     bool shown(const std::string& path) {
         GameObject* g = find(path);
         return g && g->activeInHierarchy();

@@ -28,12 +28,8 @@ class ShowWinnerTest : public GameFixture, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         const WinnerCase& c = GetParam();
-        boot({}, [&](PrefStore& p) {
-            if (!c.tournament) return;
-            p.setInt("isTornamentPvP", 1);
-            p.setInt("curTorVal", 4);
-            p.setInt("gameNum", c.gameNumBefore);
-        });
+        boot();
+        if (c.tournament) inTournament(1, 4, c.gameNumBefore);
     }
 };
 
@@ -244,10 +240,7 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
 }
 
 TEST_F(LevelTest, TournamentAgainstTheComputerStartsAtMediumWhateverTheDropdownShows) {
-    boot({}, [](PrefStore& p) {
-        p.setInt("isTornamentPvP", 0);
-        p.setInt("curTorVal", 5);
-    });
+    inTournament(0, 5);
     EXPECT_TRUE(shown("Canvas/TournamentScreen"));
     EXPECT_FALSE(shown("Canvas/HomeSCreen"));
     ui().aiDifficultyDropdown->setValueWithoutNotify(2);
@@ -269,11 +262,7 @@ TEST_F(LevelTest, TournamentAgainstTheComputerStartsAtMediumWhateverTheDropdownS
 }
 
 TEST_F(LevelTest, ADamagedTournamentStartCountsAsNoTournament) {
-    boot({}, [](PrefStore& p) {
-        p.setInt("isTornamentPvP", 1);
-        p.setInt("curTorVal", 57);
-        p.setInt("gameNum", 1);
-    });
+    inTournament(1, 57, 1);
     EXPECT_TRUE(shown("Canvas/HomeSCreen"));
     Level_Dummy* l = open(1);
     ASSERT_NE(l, nullptr);

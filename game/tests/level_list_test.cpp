@@ -73,13 +73,25 @@ TEST(LevelList, RejectsBadKeys) {
     EXPECT_NO_THROW(make({{"Sumo2", "Sumo"}}));
 }
 
-TEST(LevelList, PictureFallsBackToInitials) {
+TEST(LevelList, PictureIsTheGamesOwnThenTheFrontEndsDrawingThenInitials) {
+    auto texts = [](const SpriteRecipe& r) {
+        std::vector<std::string> out;
+        for (const SpriteShape& s : r.shapes)
+            if (auto* t = std::get_if<SpriteText>(&s)) out.push_back(t->text);
+        return out;
+    };
     LevelList list = allLevels();
-    SpriteRecipe pic = levelPicture(*list.at(21));  // "Defend the Earth"
-    bool found = false;
-    for (const SpriteShape& s : pic.shapes)
-        if (auto* t = std::get_if<SpriteText>(&s)) found = t->text == "DTE";
-    EXPECT_TRUE(found);
+    SpriteRecipe drawn = levelPicture(*list.at(21));  // "Defend the Earth": the front end's drawing
+    EXPECT_TRUE(texts(drawn).empty());
+    EXPECT_GT(drawn.shapes.size(), 3u);
+    LevelList other({{"Extra", "Defend the Earth", {}, {}}});  // no drawing for this key
+    EXPECT_EQ(texts(levelPicture(*other.at(0))), std::vector<std::string>{"DTE"});
+    list.registerLevel(21, [](GameObject&) {}, [] {
+        SpriteRecipe r;
+        r.add(SpriteText{"own", 1, Colors::white});
+        return r;
+    });
+    EXPECT_EQ(texts(levelPicture(*list.at(21))), std::vector<std::string>{"own"});
 }
 
 }  // namespace

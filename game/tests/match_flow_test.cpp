@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Canvas/HomeSCreen/RedBand/Face/allTimeRedWinsText"},
                       ModeCase{"TwoPlayersBlueWins", "pvpBtn", Player::Player2, "KnifeHit_PvP", "BlueWinScreen",
                                "Canvas/HomeSCreen/BlueBand/Face/allTimeBlueWinsText"},
-                      ModeCase{"ComputerWins", "pvAiBtn", Player::AI, "KnifeHit_Easy", "BlueWinScreen",
+                      ModeCase{"ComputerWins", "pvAiBtn", Player::AI, "KnifeHit_Medium", "BlueWinScreen",
                                "Canvas/HomeSCreen/BlueBand/Face/allTimeBlueWinsText"}),
     [](const auto& info) { return std::string(info.param.name); });
 

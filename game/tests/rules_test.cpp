@@ -99,20 +99,6 @@ TEST(Tournament, ResetWritesTheIdleValues) {
     EXPECT_FALSE(tournamentRunning(prefs));
 }
 
-TEST(Tournament, NextLevelStaysInsideTheList) {
-    struct Case {
-        int start, gameNum, count, expected;
-    };
-    for (Case c : {Case{28, 2, 31, 30}, Case{0, 0, 31, 0}, Case{28, 3, 31, 0}, Case{5, -9, 31, 27},
-                   Case{5, 1, 0, -1}, Case{100, 0, 31, -1}}) {
-        MemoryPrefStore prefs;
-        prefs.setInt("isTornamentPvP", 1);
-        prefs.setInt("curTorVal", c.start);
-        prefs.setInt("gameNum", c.gameNum);
-        EXPECT_EQ(nextTournamentLevel(prefs, c.count), c.expected) << c.start << "+" << c.gameNum << " of " << c.count;
-    }
-}
-
 TEST(Switches, ToggleRecoversStrayValues) {
     struct Case {
         bool present;

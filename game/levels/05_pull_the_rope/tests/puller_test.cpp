@@ -24,10 +24,9 @@ TEST_F(RopeTest, ThePoseTogglesWhenTheArmsAreANearMissOfTheirReach) {
 }
 
 TEST_F(RopeTest, ATournamentStartReadiesThePullersWhereTheSceneStoodThem) {
-    boot([](PrefStore& p) {
-        p.setInt(std::string(keys::kIsTornamentPvP), 0);
-        p.setInt(std::string(keys::kCurTorVal), 0);
-    });
+    // A start resets the tournament keys, so the running tournament is written after it.
+    prefs().setInt(std::string(keys::kIsTornamentPvP), 0);
+    prefs().setInt(std::string(keys::kCurTorVal), 0);
     ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
     step();
     Level_05& g = *game();

@@ -359,10 +359,9 @@ TEST_F(TicTacToeTest, RestartBeforeTheDrawRestartKeepsTheNewBoard) {
 // --- Opening and the board's edges ----------------------------------------------------------------
 
 TEST_F(TicTacToeTest, ATournamentGameStartsAtOnceAgainstMediumWithTheEmptyBoardShown) {
-    boot(false, 1, [](PrefStore& p) {
-        p.setInt("isTornamentPvP", 0);
-        p.setInt("curTorVal", 3);
-    });
+    // A start resets the tournament keys, so the running tournament is written after it.
+    prefs().setInt("isTornamentPvP", 0);
+    prefs().setInt("curTorVal", 3);
     ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
     step();
     Level_06& g = *game();

@@ -21,10 +21,9 @@ TEST_F(SumoTest, ThePoseTogglesWhenTheArmIsANearMissOfItsRestHeight) {
 }
 
 TEST_F(SumoTest, ATournamentStartReadiesTheWrestlersWhereTheSceneStoodThem) {
-    boot([](PrefStore& p) {
-        p.setInt(std::string(keys::kIsTornamentPvP), 1);
-        p.setInt(std::string(keys::kCurTorVal), 0);
-    });
+    // A start resets the tournament keys, so the running tournament is written after it.
+    prefs().setInt(std::string(keys::kIsTornamentPvP), 1);
+    prefs().setInt(std::string(keys::kCurTorVal), 0);
     ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
     step();
     Level_11& g = *game();

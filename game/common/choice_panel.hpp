@@ -1,0 +1,18 @@
+// The mode-choice panel every mini-game opens on: the game's title and picture, the
+// favourite toggle, the two mode buttons, the three-position difficulty slider (the face of
+// the shared difficulty dropdown, which stays wired but hidden) and the way back.
+#pragma once
+
+namespace fo {
+class GameObject;
+class Runtime;
+}  // namespace fo
+
+namespace fo::game {
+
+class UIManager;
+class GameManager;
+
+void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtime* rt);
+
+}  // namespace fo::game

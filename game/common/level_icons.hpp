@@ -1,0 +1,20 @@
+// A small shape drawing for each of the product's mini-games, so the level list and the
+// mode-choice panel tell the games apart at a glance before (and without) a mini-game
+// supplying its own picture. Sprite units run -1..1 with y up.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/sprite.hpp"
+
+namespace fo::game {
+
+// The -1..1 square with rounded corners that every drawing sits on, as one polygon: drawn
+// as small as a list row's picture, a rounded rectangle's bands left a light seam across it.
+SpritePolygon roundedTile(Color color, float radius = 0.32f);
+
+// The drawing for a level name key ("SeaBattle"); none for a key the product does not have.
+std::optional<SpriteRecipe> levelIcon(std::string_view key);
+
+}  // namespace fo::game

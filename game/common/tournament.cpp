@@ -1,0 +1,176 @@
+#include "game/common/tournament.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/harness/services.hpp"
+#include "game/common/game_context.hpp"
+#include "game/common/game_manager.hpp"
+#include "game/common/level.hpp"
+#include "game/common/pref_keys.hpp"
+#include "game/common/tournament_rules.hpp"
+#include "game/common/ui_manager.hpp"
+#include "game/services/ads_manager.hpp"
+#include "game/services/analytics.hpp"
+
+namespace fo::game {
+
+int Tournament::GetCurrentVAl() {
+    PrefStore& prefs = Services::of(runtime()).prefs;
+    const LevelList& levels = levelListOf(runtime());
+    int start = prefs.getInt(keys::kCurTorVal, keys::kNoTournament);
+    if (start == keys::kNoTournament) {
+        start = tournament::drawStart(levels, runtime().random());
+        if (start < 0) {
+            log().debug("Tournament: fewer than three games can be played");
+            return -1;
+        }
+        prefs.setInt(keys::kCurTorVal, start);
+        log().debug("Random Val For Tournament : " + std::to_string(start));
+    }
+    int level = tournament::levelOf(levels, start, prefs.getInt(keys::kGameNum, 0));
+    if (level < 0 && !tournament::finished(prefs))
+        log().debug("Tournament: start " + std::to_string(start) + " does not fit the games that can be played");
+    return level;
+}
+
+void Tournament::GetTournamentBundle() {
+    if (Services::of(runtime()).prefs.getInt(keys::kIsTornament, 0) == 1) return;
+    AdsManager* ads = AdsManager::instance(runtime());
+    if (!ads) {
+        log().debug("Tournament: no advertising object; the tournament stays locked");
+        return;
+    }
+    Handle<Component> self(this);
+    ads->ShowRewardedAd(
+        [self] {
+            if (auto* t = static_cast<Tournament*>(self.get())) t->Reward();
+        },
+        {}, "Unlock the tournament?");
+}
+
+void Tournament::Reward() {
+    GA_Aanalytics::GA_CustomDesingEvent(runtime(), "rew_Torunament_Unlock");
+    Services::of(runtime()).prefs.setInt(keys::kIsTornament, 1);
+    setActive(bundleObj, false);
+}
+
+void Tournament::SelectMode(int isPlayervsPlayer) {
+    PrefStore& prefs = Services::of(runtime()).prefs;
+    if (!tournament::offered(levelListOf(runtime()))) {
+        log().debug("Tournament: SelectMode ignored: fewer than three games can be played");
+        return;
+    }
+    currentMode = isPlayervsPlayer != 0 ? 1 : 0;
+    prefs.setInt(keys::kIsTornamentPvP, currentMode);
+    showNextGame();  // draws the start
+    setActive(tournamentScreen, true);
+    setActive(modeSelection, false);
+    setActive(backButton, false);
+    // Nothing of the home screen is within reach from here on.
+    if (UIManager* ui = UIManager::Instance(runtime())) setActive(ui->HomeSCreen, false);
+}
+
+void Tournament::PlayGame() {
+    if (!tournamentRunning(Services::of(runtime()).prefs)) {
+        log().debug("Tournament: PlayGame ignored: no tournament is running");
+        return;
+    }
+    int level = GetCurrentVAl();
+    GameManager* gm = GameManager::Instance(runtime());
+    if (level < 0 || !gm) return;
+    if (gm->LoadLevelByHomeScreen(level)) gameObject().setActive(false);
+}
+
+void Tournament::Exit() {
+    PrefStore& prefs = Services::of(runtime()).prefs;
+    UIManager* ui = UIManager::Instance(runtime());
+    if (!tournament::finished(prefs)) {
+        if (ui) setActive(ui->exitTournamentScreen, true);
+        return;
+    }
+    resetTournament(prefs);
+    if (ui) ui->ResetGame();
+}
+
+void Tournament::Back() {
+    if (tournamentRunning(Services::of(runtime()).prefs)) {
+        log().debug("Tournament: Back ignored: leave through the confirmation");
+        return;
+    }
+    if (UIManager* ui = UIManager::Instance(runtime())) setActive(ui->HomeSCreen, true);
+    gameObject().setActive(false);
+}
+
+void Tournament::showNextGame() {
+    setActive(redWin, false);
+    setActive(blueWin, false);
+    int level = GetCurrentVAl();
+    const LevelEntry* e = levelListOf(runtime()).at(level);
+    setActive(playButton, e != nullptr);
+    if (Image* img = currentGameDetailsImg.get()) {
+        img->gameObject().setActive(e != nullptr);
+        if (e) img->sprite = levelPicture(*e);
+    }
+    if (Label* t = nextGameText.get()) {
+        t->gameObject().setActive(e != nullptr);
+        int game = Services::of(runtime()).prefs.getInt(keys::kGameNum, 0);
+        if (e) t->text = "Game " + std::to_string(game + 1) + " of 3: " + e->title;
+    }
+}
+
+void Tournament::showResult() {
+    setActive(playButton, false);
+    if (Label* t = nextGameText.get()) t->gameObject().setActive(false);
+    if (Image* img = currentGameDetailsImg.get()) img->gameObject().setActive(false);
+    Player leader = tournament::standing(Services::of(runtime()).prefs).leader();
+    setActive(redWin, leader == Player::Player1);
+    setActive(blueWin, leader == Player::Player2);
+}
+
+void Tournament::onEnable() {
+    PrefStore& prefs = Services::of(runtime()).prefs;
+    bool running = tournamentRunning(prefs);
+    setActive(backButton, !running);
+    if (prefs.getInt(keys::kIsTornament, 0) == 0) {
+        setActive(bundleObj, true);
+        setActive(modeSelection, true);
+        setActive(tournamentScreen, false);
+        return;
+    }
+    setActive(bundleObj, false);
+    if (!running) {
+        setActive(modeSelection, true);
+        setActive(tournamentScreen, false);
+        return;
+    }
+    if (tournament::finished(prefs)) showResult();
+    else showNextGame();
+    setActive(tournamentScreen, true);
+    setActive(modeSelection, false);
+}
+
+void Tournament::inspect(Inspector& out) const {
+    const PrefStore& prefs = Services::of(runtime()).prefs;
+    tournament::Standing s = tournament::standing(prefs);
+    out.field("currentMode", currentMode)
+        .field("curTorVal", prefs.getInt(keys::kCurTorVal, keys::kNoTournament))
+        .field("gameNum", prefs.getInt(keys::kGameNum, 0))
+        .field("redStars", s.red)
+        .field("blueStars", s.blue);
+}
+
+void stayInTournament(Runtime& rt) {
+    UIManager* ui = UIManager::Instance(rt);
+    GameManager* gm = GameManager::Instance(rt);
+    if (!ui) return;
+    Level* open = nullptr;
+    if (gm && gm->CurLevel >= 0 && size_t(gm->CurLevel) < gm->levels.size())
+        if (GameObject* root = gm->levels[size_t(gm->CurLevel)].get(); root && root->activeInHierarchy())
+            open = root->getComponent<Level>();
+    if (open && (open->currentState == GameState::GameOver || open->matchDecided())) {
+        ui->ResetGame();
+        return;
+    }
+    setActive(ui->exitTournamentScreen, false);
+}
+
+}  // namespace fo::game

@@ -1,0 +1,247 @@
+// The tournament played from the home screen as players play it: unlocked through the
+// local rewarded-ad panel, a mode chosen, three games from a forced start with the star bar
+// between them, the winner mark, and leaving; the exit confirmation during a game; what a
+// new start of the application keeps and drops; and a list too short for a tournament.
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+#include "game/common/tournament.hpp"
+#include "game/common/tournament_bar.hpp"
+#include "game/tests/game_fixture.hpp"
+
+namespace fo::game::testing {
+namespace {
+
+constexpr const char* kScreen = "Canvas/TournamentScreen";
+constexpr const char* kPlay = "Canvas/TournamentScreen/inPlayTournamentScreen";
+
+// Five games built, far apart: the tournament's neighbours are the built ones in order.
+LevelList fiveBuilt() {
+    LevelList list = allLevels();
+    for (int i : {2, 5, 8, 11, 20}) list.registerLevel(i, buildLevelDummy, drawLevelDummy);
+    return list;
+}
+
+class TournamentTest : public GameFixture {
+protected:
+    void SetUp() override {
+        levels = fiveBuilt;
+        localAds = true;  // the product's own rewarded-ad panel
+        boot();
+    }
+    TournamentBar* bar() { return component<TournamentBar>(kPlay); }
+    int stored(const char* key, int fallback = -7) { return prefs().getInt(key, fallback); }
+    // From the home screen: unlock the mode and choose it.
+    void unlockAndChoose(const char* modeButton) {
+        press("Canvas/HomeSCreen/TournamentBtn");
+        ASSERT_TRUE(shown(kScreen));
+        press("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj/UnlockBtn");
+        ASSERT_TRUE(shown("AdsManager/RewardPanel"));
+        EXPECT_EQ(labelText("AdsManager/RewardPanel/Caption"), "Unlock the tournament?");
+        press("AdsManager/RewardPanel/Confirm");
+        ASSERT_FALSE(shown("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj"));
+        press(std::string("Canvas/TournamentScreen/SelectionTournamentScreen/") + modeButton);
+    }
+    // Plays the due game from the tournament screen to its reload, won by `winner`.
+    void playAndWin(int expectedLevel, Player winner) {
+        ASSERT_TRUE(shown(std::string(kPlay) + "/playButton"));
+        press(std::string(kPlay) + "/playButton");
+        ASSERT_EQ(gm().CurLevel, expectedLevel);
+        Level_Dummy* l = level(expectedLevel);
+        ASSERT_NE(l, nullptr);
+        EXPECT_FALSE(shown(kScreen));
+        EXPECT_FALSE(shown("Canvas/choicePanel")) << "a tournament game starts at once";
+        wait(1.6f);
+        l->currentState = GameState::GameOver;
+        l->ShowWinner(winner);
+        l->ShowWinner(winner);  // a second decision in the same match counts for nothing
+        uint64_t loads = rt().sceneLoadCount();
+        wait(6.3f);  // three seconds of win screen, three of loading panel, the reload
+        ASSERT_EQ(rt().sceneLoadCount(), loads + 1);
+        ASSERT_TRUE(shown(kScreen));
+        EXPECT_FALSE(shown("Canvas/HomeSCreen"));
+    }
+};
+
+TEST_F(TournamentTest, ThreeGamesFromAForcedStartStarsBetweenThemTheWinnerAndLeaving) {
+    prefs().setInt("Slap_Red", 4);
+    prefs().setInt("curTorVal", 2);  // forced: the draw only happens while it reads 100
+    unlockAndChoose("PvpBtn");
+    EXPECT_EQ(stored("isTornament"), 1);
+    EXPECT_EQ(countOf("event", "rew_Torunament_Unlock"), 1);
+    EXPECT_EQ(stored("isTornamentPvP"), 1);
+    EXPECT_FALSE(shown("Canvas/TournamentScreen/BackBtn")) << "no way home once a mode is chosen";
+    EXPECT_FALSE(shown("Canvas/HomeSCreen"));
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 1 of 3: Slap");
+
+    playAndWin(8, Player::Player1);
+    EXPECT_EQ(stored("gameNum"), 1);
+    EXPECT_EQ(stored("star_0"), 1);
+    EXPECT_TRUE(shown(std::string(kPlay) + "/RedRow/Slot 0/Star"));
+    EXPECT_FALSE(shown(std::string(kPlay) + "/BlueRow/Slot 0/Star"));
+    EXPECT_FLOAT_EQ(bar()->redIcon->scale.x, 1.25f);
+    EXPECT_FLOAT_EQ(bar()->blueIcon->scale.x, 1.0f);
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 2 of 3: Penalty Kicks");
+
+    playAndWin(11, Player::Player2);
+    EXPECT_TRUE(shown(std::string(kPlay) + "/BlueRow/Slot 1/Star"));
+    EXPECT_FLOAT_EQ(bar()->redIcon->scale.x, 1.0f) << "level: neither icon leads";
+    EXPECT_FLOAT_EQ(bar()->blueIcon->scale.x, 1.0f);
+
+    playAndWin(20, Player::Player1);
+    EXPECT_EQ(stored("gameNum"), 3);
+    EXPECT_EQ(stored("star_2"), 1);
+    EXPECT_FALSE(prefs().hasKey("star_3"));
+    EXPECT_TRUE(shown(std::string(kPlay) + "/redWin"));
+    EXPECT_FALSE(shown(std::string(kPlay) + "/blueWin"));
+    EXPECT_FALSE(shown(std::string(kPlay) + "/playButton"));
+    EXPECT_FALSE(shown(std::string(kPlay) + "/currentGameDetailsImg"));
+
+    uint64_t loads = rt().sceneLoadCount();
+    press(std::string(kPlay) + "/LeaveBtn");
+    step();
+    EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
+    EXPECT_EQ(stored("curTorVal"), 100);
+    EXPECT_EQ(stored("isTornamentPvP"), 0);
+    EXPECT_EQ(stored("gameNum"), 0);
+    for (const char* s : {"star_0", "star_1", "star_2"}) EXPECT_EQ(stored(s), 0) << s;
+    EXPECT_TRUE(shown("Canvas/HomeSCreen"));
+    EXPECT_EQ(stored("Slap_Red"), 5);
+    EXPECT_EQ(stored("isTornament"), 1) << "unlocked for good";
+}
+
+TEST_F(TournamentTest, TheStartIsDrawnOnceAndTheComputerPlaysAtMedium) {
+    unlockAndChoose("PvAiBtn");
+    int start = stored("curTorVal");
+    EXPECT_GE(start, 0);
+    EXPECT_LE(start, 2);  // five playable games: starts 0, 1 and 2
+    EXPECT_TRUE(logged("debug", "Random Val For Tournament : " + std::to_string(start)));
+    std::string next = labelText(std::string(kPlay) + "/nextGameText");
+    reloadScene();  // the screen again, between games
+    EXPECT_EQ(stored("curTorVal"), start);
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), next);
+    ui().aiDifficultyDropdown->setValueWithoutNotify(2);
+    press(std::string(kPlay) + "/playButton");
+    Level_Dummy* l = level(gm().CurLevel);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->currentPlayer, Player::AI);
+    EXPECT_EQ(l->aiDifficulty(), 1);
+}
+
+TEST_F(TournamentTest, BackHomeOnlyBeforeAModeIsChosenAndTheLockHoldsOnCancel) {
+    press("Canvas/HomeSCreen/TournamentBtn");
+    press("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj/UnlockBtn");
+    press("AdsManager/RewardPanel/Cancel");
+    EXPECT_EQ(stored("isTornament", 0), 0);
+    EXPECT_TRUE(shown("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj"));
+    EXPECT_EQ(countOf("event", "rew_Torunament_Unlock"), 0);
+    press("Canvas/TournamentScreen/BackBtn");
+    EXPECT_FALSE(shown(kScreen));
+    EXPECT_TRUE(shown("Canvas/HomeSCreen"));
+
+    prefs().setInt("isTornament", 1);
+    press("Canvas/HomeSCreen/TournamentBtn");
+    EXPECT_FALSE(shown("Canvas/TournamentScreen/SelectionTournamentScreen/bundleObj"));
+    press("Canvas/TournamentScreen/SelectionTournamentScreen/PvpBtn");
+    auto* t = component<Tournament>(kScreen);
+    t->Back();  // however it is reached, it does not lead home now
+    EXPECT_TRUE(shown(kScreen));
+    EXPECT_FALSE(shown("Canvas/HomeSCreen"));
+    EXPECT_EQ(stored("isTornamentPvP"), 1);
+    // Leaving before the third game only asks.
+    press(std::string(kPlay) + "/LeaveBtn");
+    EXPECT_TRUE(shown("Canvas/exitTournamentScreen"));
+    EXPECT_NE(stored("curTorVal"), 100);
+    press("Canvas/exitTournamentScreen/Card/StayBtn");
+    EXPECT_FALSE(shown("Canvas/exitTournamentScreen"));
+    EXPECT_TRUE(shown(kScreen));
+    press(std::string(kPlay) + "/LeaveBtn");
+    press("Canvas/exitTournamentScreen/Card/LeaveBtn");
+    step();
+    EXPECT_EQ(stored("curTorVal"), 100);
+    EXPECT_TRUE(shown("Canvas/HomeSCreen"));
+}
+
+// The exit button in a game asks first, and the question blocks play while it is up. A
+// player who asked stays in the match; a game that left on its own (its board frozen
+// behind the question) is offered again through a fresh scene.
+TEST_F(TournamentTest, ExitConfirmationBlocksPlayAndStayNeverStrandsAFrozenBoard) {
+    inTournament(1, 1);
+    press(std::string(kPlay) + "/playButton");
+    Level_Dummy* l = level(5);
+    ASSERT_NE(l, nullptr);
+    wait(1.6f);
+    ASSERT_TRUE(ui().DetectInput());
+    press("Canvas/inGamePanel/resetButton");
+    EXPECT_TRUE(shown("Canvas/exitTournamentScreen"));
+    EXPECT_FALSE(ui().DetectInput());
+    uint64_t loads = rt().sceneLoadCount();
+    press("Canvas/exitTournamentScreen/Card/StayBtn");
+    step();
+    EXPECT_EQ(rt().sceneLoadCount(), loads) << "a live match plays on";
+    EXPECT_TRUE(ui().DetectInput());
+
+    l->currentState = GameState::GameOver;  // a draw that leaves through the exit routine
+    l->ResetGame();
+    ASSERT_TRUE(shown("Canvas/exitTournamentScreen"));
+    press("Canvas/exitTournamentScreen/Card/StayBtn");
+    step();
+    EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
+    EXPECT_TRUE(shown(kScreen));
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 1 of 3: Tic Tac Toe");
+    EXPECT_EQ(stored("gameNum"), 0);
+}
+
+TEST_F(TournamentTest, ANewStartDropsTheTournamentButKeepsTheWins) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "faceoff-tournament-start";
+    std::filesystem::remove_all(dir);
+    for (StartScene at : {StartScene::Game, StartScene::Splash}) {
+        EngineConfig config;
+        config.dataDir = (dir / (at == StartScene::Game ? "game" : "splash")).string();
+        startScene = StartScene::Game;
+        boot(config);
+        inTournament(0, 2, 2);
+        prefs().setInt("star_0", 1);
+        prefs().setInt("star_1", 2);
+        prefs().setInt("AllTimesRed", 6);
+        prefs().setInt("PoolBall_Blue", 2);
+        engine.reset();
+
+        startScene = at;  // the application again, on the splash or straight into the game
+        boot(config);
+        EXPECT_EQ(stored("curTorVal"), 100);
+        EXPECT_EQ(stored("gameNum"), 0);
+        EXPECT_EQ(stored("star_0"), 0);
+        EXPECT_EQ(stored("star_1"), 0);
+        EXPECT_EQ(stored("AllTimesRed"), 6);
+        EXPECT_EQ(stored("PoolBall_Blue"), 2);
+        EXPECT_EQ(stored("isTornament"), 1);
+        engine.reset();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+class ShortListTest : public GameFixture {
+protected:
+    void SetUp() override {
+        levels = [] {
+            LevelList list = allLevels();
+            for (int i : {5, 8}) list.registerLevel(i, buildLevelDummy);
+            return list;
+        };
+        boot();
+    }
+};
+
+TEST_F(ShortListTest, FewerThanThreePlayableGamesOfferNoTournament) {
+    EXPECT_EQ(find("Canvas/HomeSCreen/TournamentBtn"), nullptr);
+    auto* t = component<Tournament>(kScreen);
+    ASSERT_NE(t, nullptr);
+    prefs().setInt("isTornament", 1);
+    t->SelectMode(1);
+    EXPECT_EQ(prefs().getInt("curTorVal"), 100);
+    EXPECT_EQ(t->GetCurrentVAl(), -1);
+}
+
+}  // namespace
+}  // namespace fo::game::testing
