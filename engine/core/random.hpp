@@ -1,6 +1,7 @@
 // Seeded random numbers: a headless run with the same seed plays the same way.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
