@@ -216,6 +216,35 @@ bool Engine::screenshot(const std::string& path, std::string* error) {
 
 nlohmann::json Engine::dump() { return buildDump(*runtime_, prefs_.get()); }
 
+std::optional<std::string> Engine::whyPressMisses(const std::string& path) {
+    GameObject* g = runtime_->hasActiveScene() ? runtime_->scene().find(path) : nullptr;
+    if (!g) return "no object at '" + path + "'";
+    if (!g->activeInHierarchy()) return "'" + path + "' is not active";
+    auto* rect = g->getComponent<RectTransform>();
+    if (!rect) return std::nullopt;  // world objects are judged by the game's own colliders
+    auto* input = runtime_->findSystem<InputSystem>();
+    if (!input) return std::nullopt;
+    const Vec2 centre = rect->screenCenter();
+    GameObject* handler = input->handlerUnder(centre);
+    auto within = [](GameObject* inner, GameObject* outer) {
+        for (GameObject* a = inner; a; a = a->parent())
+            if (a == outer) return true;
+        return false;
+    };
+    if (handler && (within(handler, g) || within(g, handler))) return std::nullopt;
+    GameObject* top = handler;
+    if (!top) {
+        for (const PointerHit& hit : input->raycastAll(centre)) {
+            if (GameObject* o = hit.object.get(); o && o->activeInHierarchy()) {
+                top = o;
+                break;
+            }
+        }
+    }
+    if (!top) return "nothing at the centre of '" + path + "' takes a press (scrolled out of view?)";
+    return "'" + path + "' is covered at its centre by '" + top->name + "'";
+}
+
 std::optional<Vec2> Engine::screenPositionOf(const std::string& path) {
     if (!runtime_->hasActiveScene()) return std::nullopt;
     GameObject* g = runtime_->scene().find(path);

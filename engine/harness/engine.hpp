@@ -74,6 +74,10 @@ public:
     // Where a named object sits on screen: a UI rect's centre, or a world object through the
     // main camera. Null when the object is missing.
     std::optional<Vec2> screenPositionOf(const std::string& path);
+    // Why a press at the centre of a named object would not reach it, or null when it
+    // would: the object is missing or inactive, or (for a UI rect) something else takes a
+    // press there — a panel over it, or the edge of a list it has scrolled out of.
+    std::optional<std::string> whyPressMisses(const std::string& path);
 
     // Convenience for tests and replays: a press and lift at one point, one frame apart.
     void tap(Vec2 screen, int pointerId = 0);

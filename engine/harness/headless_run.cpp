@@ -76,9 +76,9 @@ HeadlessResult runHeadless(Engine& engine, const Options& options, const ReplayS
                 case K::Press: {
                     auto at = engine.screenPositionOf(c.text);
                     if (!at) return fail(c, "no object at '" + c.text + "'");
-                    GameObject* g = engine.runtime().scene().find(c.text);
-                    if (c.kind == K::Press && g && !g->activeInHierarchy())
-                        return fail(c, "'" + c.text + "' is not active");
+                    if (c.kind == K::Press) {
+                        if (auto why = engine.whyPressMisses(c.text)) return fail(c, *why);
+                    }
                     input.pointerDown(0, *at);
                     liftNextFrame.push_back(0);
                     break;

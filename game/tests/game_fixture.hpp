@@ -97,8 +97,22 @@ protected:
         GameObject* g = find(path);
         return g && g->activeInHierarchy();
     }
-    // Taps the centre of a named object, as a finger would.
+    // Taps the centre of a named object, as a finger would. It must be there to be
+    // pressed: a press that would land on something else (a hidden button, a row scrolled
+    // out of the list) fails here rather than as a puzzling outcome later. Tap the point
+    // itself to show that a hidden thing ignores a finger.
     void press(const std::string& path) {
+        auto p = engine->screenPositionOf(path);
+        ASSERT_TRUE(p) << path << " is not in the scene";
+        if (auto why = engine->whyPressMisses(path)) {
+            ADD_FAILURE() << "press " << path << ": " << *why;
+            return;
+        }
+        engine->tap(*p);
+    }
+    // Taps where a named object is, whatever lies over it or whether it shows at all: for
+    // tests that a hidden or covered thing ignores the finger.
+    void tapWhere(const std::string& path) {
         auto p = engine->screenPositionOf(path);
         ASSERT_TRUE(p) << path << " is not in the scene";
         engine->tap(*p);

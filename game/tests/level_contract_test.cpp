@@ -83,8 +83,8 @@ TEST_F(LevelTest, AfterTheWinRestartAndExitOnlyLogAndTheWinScreenSwallowsTheButt
     l->ShowWinner(Player::Player1);
     uint64_t generation = l->matchGeneration();
     // The in-game buttons lie under the win screen: a finger on them presses the screen.
-    press("Canvas/inGamePanel/restartButton");
-    press("Canvas/inGamePanel/resetButton");
+    tapWhere("Canvas/inGamePanel/restartButton");
+    tapWhere("Canvas/inGamePanel/resetButton");
     EXPECT_EQ(l->matchGeneration(), generation);
     EXPECT_EQ(countOf("event", "_cross"), 0);
     // Called directly, they only log.

@@ -141,7 +141,7 @@ TEST_F(RatePromptTest, NotNowClosesWithoutRatingOrReview) {
     winIn(0);
     uint64_t loads = rt().sceneLoadCount();
     press("Canvas/rateUsScreen/Card/LaterBtn");
-    press("Canvas/rateUsScreen/Card/RateBtn");  // too late: the prompt is answered
+    tapWhere("Canvas/rateUsScreen/Card/RateBtn");  // too late: the prompt is answered
     wait(0.3f);
     EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
     EXPECT_EQ(prefs().getInt("RateUs"), 0);

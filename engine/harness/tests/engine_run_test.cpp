@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "engine/graphics/camera_component.hpp"
 #include "engine/graphics/renderer2d.hpp"
@@ -13,6 +15,8 @@
 #include "engine/input/input_system.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_builder.hpp"
 
 namespace fo {
@@ -106,6 +110,50 @@ TEST(EngineRun, ReplayFailuresNameTheLine) {
     r = runHeadless(*e, o, nullptr);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.error, "/nonexistent-dir/out.json: cannot write the file");
+}
+
+TEST(EngineRun, APressThatWouldNotReachItsButtonSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&)> arrange;
+        const char* path;
+        std::optional<std::string> why;
+    };
+    const Case cases[] = {
+        {"Shown", [](Engine&) {}, "Canvas/Press", std::nullopt},
+        {"Hidden", [](Engine& e) { e.runtime().scene().find("Canvas/Press")->setActive(false); }, "Canvas/Press",
+         "'Canvas/Press' is not active"},
+        {"UnderAPanel",
+         [](Engine& e) {
+             auto& cover = makeImage(*e.runtime().scene().find("Canvas"), "Cover", Colors::black);
+             rectOf(cover.gameObject()).setCentered({2000, 4000}, {0, 0});
+         },
+         "Canvas/Press", "'Canvas/Press' is covered at its centre by 'Cover'"},
+        {"ScrolledOutOfItsList",
+         [](Engine& e) {
+             ScrollView& list = makeScrollView(*e.runtime().scene().find("Canvas"), "List");
+             GameObject& rows = list.content->gameObject();
+             makeUiObject(rows, "Spacer").sizeDelta = {700, 3000};
+             rectOf(makeButton(rows, "Row", "Row", Colors::blue)).sizeDelta = {700, 120};
+         },
+         "Canvas/List/Content/Row", "nothing at the centre of 'Canvas/List/Content/Row' takes a press (scrolled out of view?)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = makeEngine(1, false);
+        c.arrange(*e);
+        e->frame(Engine::kHeadlessFrame);
+        EXPECT_EQ(e->whyPressMisses(c.path), c.why);
+        // A replay's press stops on the same reason, naming its line.
+        auto script = parseReplay(std::string("press ") + c.path + "\n", "r.txt", nullptr);
+        Options o;
+        o.headless = true;
+        HeadlessResult r = runHeadless(*e, o, &*script);
+        EXPECT_EQ(r.exitCode, c.why ? 2 : 0);
+        if (c.why) {
+            EXPECT_EQ(r.error, "r.txt:1: " + *c.why);
+        }
+    }
 }
 
 TEST(EngineRun, ScreenshotShowsTheSceneAndInspectReadsFields) {
