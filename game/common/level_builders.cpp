@@ -1,6 +1,7 @@
 #include "game/common/level_builders.hpp"
 
 #include "game/common/level_list.hpp"
+#include "game/levels/05_pull_the_rope/level_05_scene.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_scene.hpp"
 #include "game/levels/09_slap/level_09_scene.hpp"
 #include "game/levels/10_pool_ball/level_10_scene.hpp"
@@ -17,6 +18,7 @@ LevelList productLevelList() {
 
 void registerBuiltLevels(LevelList& list) {
     // One line per built mini-game.
+    list.registerLevel(4, buildLevel05, drawLevel05);
     list.registerLevel(5, buildLevel06, drawLevel06);
     list.registerLevel(8, buildLevel09, drawLevel09);
     list.registerLevel(9, buildLevel10, drawLevel10);
