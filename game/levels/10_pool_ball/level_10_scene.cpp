@@ -1,5 +1,6 @@
 #include "game/levels/10_pool_ball/level_10_scene.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -27,12 +28,16 @@ namespace {
 constexpr float W = kHalfWidth, H = kHalfLength;
 constexpr float kCushionDepth = 0.35f;
 constexpr float kRailWidth = 0.8f;
+constexpr float kRailEdgeWidth = 0.06f;  // the lighter rim round the rail
 constexpr float kBackWall = 0.55f;  // behind the pockets, beyond the cushions' noses
 // Pocket mouths: how far each cushion stops short of a corner or the middle.
 constexpr float kCornerMouth = 0.65f, kMiddleMouth = 0.6f;
 constexpr float kCornerPocketAt = 0.12f, kCornerHoleRadius = 0.42f, kCornerPocketLook = 0.52f;
 constexpr float kMiddlePocketAt = 0.32f, kMiddleHoleRadius = 0.3f, kMiddlePocketLook = 0.46f;
-constexpr float kRackGap = 0.012f;  // twice the jitter: no two balls touch before the break
+// Well over twice the jitter: no two balls touch before the break, so the cue ball's hit
+// passes through the rack as a run of separate bounces (touching balls would take it as one
+// heavy lump and hardly part).
+constexpr float kRackGap = 0.04f;
 
 constexpr Color kCloth = Color::rgb(32, 158, 112);
 constexpr Color kClothLine = Color::rgb(70, 184, 140);
@@ -163,13 +168,41 @@ void buildPockets(GameObject& table, Level_10& level) {
     pocket(table, level, "Hole top right", {W + c, H + c}, kCornerHoleRadius, kCornerPocketLook);
 }
 
+// A band round a rectangle, from `from` to `to` outside its edges, its corners rounded
+// about the rectangle's own corners. Drawn as four strips and four quarter rings, so no
+// pixel under the band's inside is filled: on the software renderer the table's fill is
+// most of a frame's cost, and a solid box under the cloth would be filled for nothing.
+void band(GameObject& g, Vec2 half, float from, float to, Color color, int order) {
+    // Each piece runs a hair into its corners and inward over what lies inside it, so no
+    // seam of the backdrop shows between neighbours.
+    constexpr float kOverlap = 0.02f;
+    from -= kOverlap;
+    float depth = to - from;
+    float mid = (from + to) / 2;
+    for (float s : {-1.0f, 1.0f}) {
+        box(g, {2 * half.x + 2 * kOverlap, depth}, color, order, {0, s * (half.y + mid)});
+        box(g, {depth, 2 * half.y + 2 * kOverlap}, color, order, {s * (half.x + mid), 0});
+    }
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+            ShapeRenderer& corner = shape(g, ShapeRenderer::Shape::Arc, color, order);
+            corner.offset = {sx * half.x, sy * half.y};
+            corner.innerRadius = std::max(from, 0.0f);
+            corner.radius = to;
+            // The quarter that faces out of this corner.
+            corner.startDeg = sx > 0 ? (sy > 0 ? 0.0f : 270.0f) : (sy > 0 ? 90.0f : 180.0f);
+            corner.sweepDeg = 90;
+        }
+}
+
 void buildTableLook(GameObject& table) {
     GameObject& rail = child(table, "Rail");
-    Vec2 outer{2 * (W + kRailWidth), 2 * (H + kRailWidth)};
-    roundedBox(rail, outer + Vec2{0.12f, 0.12f}, 0.5f, kRailEdge, kRailLayer);
-    roundedBox(rail, outer, 0.45f, kRail, kRailLayer);
-    GameObject& cloth = child(table, "Cloth");
-    box(cloth, {2 * (W + kCushionDepth), 2 * (H + kCushionDepth)}, kCloth, kClothLayer);
+    Vec2 cloth{W + kCushionDepth, H + kCushionDepth};
+    float railBand = kRailWidth - kCushionDepth;
+    band(rail, cloth, 0, railBand, kRail, kRailLayer);
+    band(rail, cloth, railBand, railBand + kRailEdgeWidth, kRailEdge, kRailLayer);
+    GameObject& clothLook = child(table, "Cloth");
+    box(clothLook, 2 * cloth, kCloth, kClothLayer);
     // The head string and the two spots: where the cue ball starts and the rack's apex.
     GameObject& marks = child(table, "Marks");
     ShapeRenderer& line = shape(marks, ShapeRenderer::Shape::Line, kClothLine, kClothMarks);
@@ -308,12 +341,12 @@ Handle<TextRenderer> counter(GameObject& root, const char* name, const char* cap
     if (top) g.transform().setLocalRotationZ(180);
     Color color = kind == BallKind::Red ? style::kRed : style::kBlue;
     roundedBox(g, {3.2f, 0.76f}, 0.38f, color, kCounter);
-    TextRenderer& label = child(g, "Caption", {-0.55f, 0}).addComponent<TextRenderer>();
+    TextRenderer& label = child(g, "Caption", {-0.4f, 0}).addComponent<TextRenderer>();
     label.text = caption;
     label.fontSize = 0.36f;
     label.color = Colors::white;
     label.sortingOrder = kCounterText;
-    GameObject& mark = child(g, "Ball", {-1.25f, 0});
+    GameObject& mark = child(g, "Ball", {-1.3f, 0});
     disc(mark, 0.24f, Colors::white, kCounterText);
     disc(mark, 0.18f, color, kCounterText + 1);
     if (kind == BallKind::Blue) {

@@ -22,8 +22,10 @@ inline constexpr float kHalfWidth = 3.6f;   // the cloth between the cushions' n
 inline constexpr float kHalfLength = 6.2f;
 inline constexpr float kBallRadius = 0.355f;
 inline constexpr float kBallMass = 0.5f;
-inline constexpr float kBallDrag = 0.6f;
-inline constexpr float kBallBounce = 0.93f;  // near-elastic: a break spreads the rack
+// Light enough that the rack's balls, sharing the cue ball's speed after the break, still
+// run a good way: a full shot (18 units a second) stops after about five seconds.
+inline constexpr float kBallDrag = 0.4f;
+inline constexpr float kBallBounce = 0.97f;  // near-elastic: a break spreads the rack
 inline constexpr float kCushionBounce = 0.75f;
 inline constexpr float kPullLimit = 3;   // world units of pull for a full shot along an axis
 inline constexpr float kShotPower = 3;   // impulse per unit of pull

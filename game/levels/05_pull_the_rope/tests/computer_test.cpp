@@ -1,6 +1,7 @@
 // The computer's rhythm in pull the rope: its first heave a quarter second after the
 // countdown's length, then one per its difficulty's interval; a double restart leaves one
-// tap chain, not two; and a restart after the match is over is ignored.
+// tap chain, not two; a restart drops a pending bout set-up; and a restart after the match
+// is over is ignored.
 #include "game/common/game_manager.hpp"
 #include "game/levels/05_pull_the_rope/tests/rope_fixture.hpp"
 
@@ -54,6 +55,24 @@ TEST_F(ComputerRhythmTest, TwoRestartsInsideTheWaitLeaveOneTapChain) {
     EXPECT_FALSE(shown(game()->offBtns[1])) << "hidden again after the restart";
 }
 
+// A restart in the second between a bout's end and the next bout's set-up: the old set-up
+// must not put the pullers back in the middle of the new match's first bout.
+TEST_F(RopeTest, ARestartDropsThePendingBoutSetUp) {
+    Level_05& g = play(false);
+    tapFor(60 * 10, 5, 0, true);
+    ASSERT_TRUE(g.isInvoking("ResetBattle"));
+    wait(0.5f);
+    press("Canvas/inGamePanel/restartButton");
+    EXPECT_FALSE(g.isInvoking("ResetBattle"));
+    EXPECT_EQ(red().winTimes, 0);
+    tapFor(20, 5, 0);  // red heaves the pair its way in the new match
+    float redY = red().y();
+    ASSERT_LT(redY, red().startPos.y - 0.1f);
+    wait(0.8f);  // past the moment the old set-up was due
+    EXPECT_LE(red().y(), redY + 1e-4f) << "nobody is put back mid-bout";
+    EXPECT_TRUE(g.boutOpen());
+}
+
 TEST_F(RopeTest, ARestartAfterTheMatchIsOverIsIgnored) {
     Level_05& g = play(true, Difficulty::Hard);
     for (int bout = 0; bout < 3; ++bout) {
@@ -61,6 +80,7 @@ TEST_F(RopeTest, ARestartAfterTheMatchIsOverIsIgnored) {
         if (bout < 2) wait(1.1f);  // the next bout is set up a second after the last
     }
     ASSERT_EQ(g.currentState, GameState::GameOver);
+    EXPECT_TRUE(shown(ui().BlueWinScreen)) << "a whole match against the computer ends on its win screen";
     Vec3 redAt = red().myTransform.get()->transform().position();
     press("Canvas/inGamePanel/restartButton");
     g.StartNewGame();

@@ -31,12 +31,14 @@ TEST_F(PoolTest, AFullBreakSpreadsTheRackAndTheTableComesToRest) {
     Level_10& g = play(false);
     pullAndRelease({0, -pool_table::kPullLimit});
     ASSERT_TRUE(untilRest(30)) << "the table never came to rest";
+    // A packed rack takes the hit as one heavy lump and barely parts; a true break sends
+    // a good third of it more than a ball's width and a half from its spot.
     int moved = 0;
     for (size_t i = 0; i < g.allBalls.size(); ++i) {
         Level_10_Ball* b = g.allBalls[i].get();
-        if (!b || Vec2::distance(b->transform().position2D(), g.rack[i].position) > 0.3f) ++moved;
+        if (!b || Vec2::distance(b->transform().position2D(), g.rack[i].position) > 1.0f) ++moved;
     }
-    EXPECT_GE(moved, 4) << "a full break opens the rack";
+    EXPECT_GE(moved, 5) << "a full break opens the rack";
     EXPECT_TRUE(cue().isSleep);
 }
 

@@ -81,6 +81,27 @@ TEST_F(SumoTest, ThreeBoutsWinTheMatchAndTheWinnerIsShownOnce) {
     EXPECT_EQ(prefs().getInt("AllTimesBlue"), 0);
 }
 
+// From the choice panel to the home screen against the computer: red out-taps Easy three
+// times, the red win screen shows, the match is counted once and the game goes home.
+TEST_F(SumoTest, AMatchAgainstTheComputerEndsOnTheWinnerScreenAndGoesHome) {
+    Level_11& g = play(true, Difficulty::Easy);
+    uint64_t loads = rt().sceneLoadCount();
+    for (int bout = 0; bout < Level_11::kBoutsToWin; ++bout) {
+        ASSERT_NE(g.currentState, GameState::GameOver);
+        tapFor(60 * 10, 5, 0, true);
+        ASSERT_FALSE(g.boutOpen()) << "bout " << bout << " was never decided";
+        wait(1.1f);
+    }
+    EXPECT_EQ(g.currentState, GameState::GameOver);
+    EXPECT_EQ(red().winTimes, 3);
+    EXPECT_EQ(blue().winTimes, 0);
+    EXPECT_TRUE(shown(ui().RedWinScreen));
+    EXPECT_FALSE(ai().tapChainRunning()) << "the computer stops with the match";
+    wait(6.5f);
+    EXPECT_EQ(rt().sceneLoadCount(), loads + 1) << "back to the home screen";
+    EXPECT_EQ(prefs().getInt("Sumo_Red"), 1);
+}
+
 // Blue is shoved once from just inside its line and slides over it after the tap: judged as
 // it slides, with nobody tapping again, and decided once.
 TEST_F(SumoTest, AWrestlerThatSlidesOutAfterTheLastTapLosesTheBout) {
