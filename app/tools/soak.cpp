@@ -9,6 +9,7 @@
 #include "app/tools/process_memory.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/harness/dump.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/tween/tween_system.hpp"
 
@@ -106,6 +107,10 @@ SoakResult runSoak(Engine& engine, const SoakConfig& config, std::ostream& log) 
     auto fail = [&](int cycle, const std::string& key, const std::string& why) {
         result.ok = false;
         result.failure = "cycle " + std::to_string(cycle) + " (" + key + "): " + why;
+        // The scene as it stood, to see what held the cycle up.
+        std::string error;
+        const std::string path = "faceoff-soak-cycle-" + std::to_string(cycle) + ".json";
+        if (writeJsonFile(path, engine.dump(), &error)) result.failure += "; the scene is dumped in " + path;
         return result;
     };
 

@@ -130,6 +130,18 @@ bool AdsManager::beginFlow(Flow flow, const char* call) {
 void AdsManager::endFlow() {
     flow_ = Flow::None;
     if (pausedByAd_) setTimeScale(1);
+    if (deferred_) {
+        // Next frame, on real time: this may be the end of the panel's own fill tween.
+        invoke(
+            "_Deferred", 0,
+            [this] {
+                if (!deferred_ || flow_ != Flow::None) return;
+                Deferred d = std::move(*deferred_);
+                deferred_.reset();
+                betweenMatches(d.isInGameAd, d.fixed, d.call.c_str());
+            },
+            true);
+    }
 }
 
 bool AdsManager::allowedNow(bool needPacing) {
@@ -189,9 +201,9 @@ void AdsManager::runInLevel(uint64_t token) {
     // The chance may have gone while we waited (an ad-free period began, a reload).
     if (!allowedNow(true)) {
         adLog("AdInLevel: the chance passed during the delay");
-        flow_ = Flow::None;
         showPanel(false);
         setTimeScale(1);
+        endFlow();
         return;
     }
     flow_ = Flow::InLevel;
@@ -246,6 +258,17 @@ void AdsManager::AdCallTimer(bool isInGameAd) {
 void AdsManager::AdCallFixed() { betweenMatches(false, true, "AdCallFixed()"); }
 
 void AdsManager::betweenMatches(bool isInGameAd, bool fixed, const char* call) {
+    if (flow_ == Flow::InLevelDelay || flow_ == Flow::InLevel) {
+        adLog(std::string(call) + " waits for the " + flowName(flow_) + " ad flow to end");
+        // Two calls waiting become one: a reload asked by either is kept.
+        if (deferred_) {
+            deferred_->isInGameAd = deferred_->isInGameAd && isInGameAd;
+            deferred_->fixed = deferred_->fixed || fixed;
+        } else {
+            deferred_ = Deferred{isInGameAd, fixed, call};
+        }
+        return;
+    }
     if (!beginFlow(Flow::BetweenMatches, call)) return;
     adLog(call);
     uint64_t token = token_;
@@ -347,6 +370,7 @@ void AdsManager::sceneStarted() {
     if (flow_ != Flow::None) adLog(std::string("scene start: the ") + flowName(flow_) + " ad flow ends here");
     ++token_;
     cancelInvoke();
+    deferred_.reset();  // it belonged to the match that just ended
     if (Image* fill = dummyfillImage.get()) tween::killTweensOf(*fill);
     showPanel(false);
     if (GameObject* p = rewardPanel.get()) p->setActive(false);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -107,6 +108,15 @@ private:
     bool pausedByAd_ = false;
     bool fillDone_ = false;
     bool reloadAtEnd_ = false;
+    // A between-matches call (the exit, the end of a match) that came during an in-level
+    // ad: it runs once that ad is over. Refused, it would leave the match marked over with
+    // nothing ever taking the players home.
+    struct Deferred {
+        bool isInGameAd;
+        bool fixed;
+        std::string call;
+    };
+    std::optional<Deferred> deferred_;
     RewardedCallbacks panelCallbacks_;
     std::string panelQuestion_ = kUnlockGameQuestion;
 

@@ -177,6 +177,36 @@ TEST_F(AdsTest, AnInterstitialStillUpHoldsTheReloadUntilItCloses) {
     EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
 }
 
+TEST_F(AdsTest, AnExitDuringAnInLevelAdWaitsForItAndThenGoesHome) {
+    // The exit (or a decided match) reaches the panel while an in-level ad is on its way or
+    // showing: the match is over for the level, so refusing it would strand the players.
+    struct Case {
+        const char* name;
+        float exitAfter;  // seconds after AdInLevel(0.2)
+        bool ready;
+    };
+    for (const Case& c : {Case{"DuringTheDelay", 0.05f, false}, Case{"WhileTheAdShows", 0.3f, true},
+                          Case{"DuringTheFillWithNoAd", 0.3f, false}}) {
+        SCOPED_TRACE(c.name);
+        ads = {};
+        boot();
+        ads.interstitialReady = c.ready;
+        ASSERT_NE(playing(10), nullptr);
+        uint64_t loads = rt().sceneLoadCount();
+        adsManager().AdInLevel(0.2f);
+        wait(c.exitAfter);
+        adsManager().AdCallTimer(false);
+        adsManager().AdCallTimer(false);  // a second call joins the first
+        EXPECT_TRUE(logged("ad", "AdCallTimer(false) waits for the"));
+        wait(1.0f);
+        if (c.ready) FakeAdNetwork::close(ads);
+        wait(4.0f);
+        EXPECT_EQ(rt().sceneLoadCount(), loads + 1) << "the exit reloads once the ad is over";
+        EXPECT_EQ(adsManager().flow(), AdsManager::Flow::None);
+        EXPECT_EQ(timeScale(), 1.0f);
+    }
+}
+
 TEST_F(AdsTest, InGamePanelDoesNotReload) {
     uint64_t loads = rt().sceneLoadCount();
     adsManager().AdCallTimer(true);
