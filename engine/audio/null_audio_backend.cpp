@@ -13,6 +13,7 @@ VoiceId NullAudioBackend::play(const AudioClip& clip, float volume, float pitch,
     const double end = loop ? std::numeric_limits<double>::infinity() : now_ + clip.durationSeconds() / pitch;
     voices_.emplace(id, Voice{end, volume});
     plays_.push_back({now_, clip.name(), volume, pitch, loop, muted_, id});
+    if (plays_.size() > kMaxPlays) plays_.pop_front();
     return id;
 }
 

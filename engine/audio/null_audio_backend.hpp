@@ -3,10 +3,10 @@
 // isPlaying() tell the same story a real device would.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/audio/audio_backend.hpp"
 
@@ -38,7 +38,10 @@ public:
     const char* name() const override { return "null"; }
 
     double time() const { return now_; }
-    const std::vector<PlayRecord>& plays() const { return plays_; }
+    // The latest plays, oldest first. A long headless run (a soak, a monkey run) keeps only
+    // the last kMaxPlays so its memory stays flat.
+    static constexpr std::size_t kMaxPlays = 4096;
+    const std::deque<PlayRecord>& plays() const { return plays_; }
     void clearPlays() { plays_.clear(); }
     // The current volume of a live voice, or nothing once it has ended.
     std::optional<float> voiceVolume(VoiceId voice) const;
@@ -51,7 +54,7 @@ private:
     void expire();
 
     std::unordered_map<VoiceId, Voice> voices_;
-    std::vector<PlayRecord> plays_;
+    std::deque<PlayRecord> plays_;
     double now_ = 0;
     bool muted_ = false;
 };

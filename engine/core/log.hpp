@@ -21,7 +21,7 @@ struct LogEntry {
 class Log {
 public:
     // Entries kept per run; a long run drops the oldest so memory stays flat.
-    static constexpr size_t kMaxEntries = 20000;
+    static constexpr size_t kMaxEntries = 4000;
 
     void setClock(std::function<std::pair<float, uint64_t>()> clock) { clock_ = std::move(clock); }
     void setEcho(bool toStderr) { echo_ = toStderr; }

@@ -102,6 +102,18 @@ TEST_F(NullBackend, IdsAreNeverReusedEvenAcrossBackends) {
     EXPECT_NE(seen.front(), kNoVoice);
 }
 
+TEST_F(NullBackend, AlongRunKeepsOnlyTheLatestPlays) {
+    // A soak or a monkey run plays sounds for hours; the record must not grow with it.
+    const std::size_t extra = 10;
+    for (std::size_t i = 0; i < NullAudioBackend::kMaxPlays + extra; ++i) {
+        audio.setTime(double(i));
+        audio.play(oneSecond);
+    }
+    ASSERT_EQ(audio.plays().size(), NullAudioBackend::kMaxPlays);
+    EXPECT_EQ(audio.plays().front().time, double(extra));
+    EXPECT_EQ(audio.plays().back().time, double(NullAudioBackend::kMaxPlays + extra - 1));
+}
+
 TEST_F(NullBackend, RejectsOutOfRangeArgumentsByName) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
