@@ -76,9 +76,9 @@ void Level_26_DiceCube::draw(Painter& p) {
     // right side show along with the face it landed on. Its image is scaled so the cube's
     // front face spans about 2 * halfSize of the object's units.
     PerspectiveCamera cam;
-    cam.position = {0.9f, 1.3f, 7.0f};
+    cam.position = {1.1f, 1.7f, 4.6f};
     cam.target = {0, 0, 0};
-    cam.fovYDeg = 18;
+    cam.fovYDeg = 28;
     const float distance = Vec3::distance(cam.position, cam.target);
     const float focalUnits = 1.0f / std::tan(cam.fovYDeg * 0.5f * kDeg2Rad);
     // project() works in the viewport's units: a viewport 2 * s tall gives units where one

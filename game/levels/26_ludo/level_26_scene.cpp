@@ -39,6 +39,10 @@ constexpr float kBoardHeight = (2 * ludo::kHalfRows + 1) * kCell;
 constexpr Vec2 kQuarterSize{(ludo::kHalfColumns - 1) * kCell - 0.06f, (ludo::kHalfRows - 1) * kCell - 0.06f};
 constexpr Vec2 kQuarterCentre{(ludo::kHalfColumns + 2) * 0.5f * kCell, (ludo::kHalfRows + 2) * 0.5f * kCell};
 constexpr float kSquare = kCell * 0.9f;
+// Squares keep sharp corners: at this size the software rasteriser leaves a hairline of the
+// board showing between the bands a rounded box is filled with.
+constexpr float kSquareCorner = 0;
+constexpr float kPlateCorner = 0.16f;
 constexpr float kTokenRadius = 0.15f;
 constexpr float kTapRadius = 0.19f;  // a little larger than the token: fingers are wide
 constexpr float kHomeSpacing = 0.36f;
@@ -117,6 +121,16 @@ TextRenderer& text(GameObject& g, const std::string& s, float size, Color color,
     return t;
 }
 
+// A rounded box built from two crossed boxes and four corner discs: they overlap, so no
+// hairline of what lies below shows through, as it can between a rounded box's bands.
+void plate(GameObject& g, Vec2 size, float radius, Color color, int order) {
+    box(g, {size.x - 2 * radius, size.y}, 0, color, order);
+    box(g, {size.x, size.y - 2 * radius}, 0, color, order);
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            disc(g, radius, color, order, {sx * (size.x * 0.5f - radius), sy * (size.y * 0.5f - radius)});
+}
+
 Vec2 at(Cell c) { return {float(c.column) * kCell, float(c.row) * kCell}; }
 
 // Both sides' pieces are laid out for red and turned half a turn about the centre for blue.
@@ -149,8 +163,8 @@ void buildLayouts(GameObject& board, Handle<GameObject>& out) {
     const float g = 0.12f;
     const std::vector<Layout> all = {
         {1.0f, {{0, 0}}},
-        {0.72f, {{-0.075f, 0.075f}, {0.075f, -0.075f}}},
-        {0.62f, {{-0.085f, -0.07f}, {0.085f, -0.07f}, {0, 0.085f}}},
+        {0.62f, {{-0.07f, 0.07f}, {0.07f, -0.07f}}},
+        {0.55f, {{-0.085f, -0.07f}, {0.085f, -0.07f}, {0, 0.085f}}},
         {0.56f, {{-0.085f, 0.085f}, {0.085f, 0.085f}, {-0.085f, -0.085f}, {0.085f, -0.085f}}},
         {0.44f, {{-g, g}, {g, g}, {0, 0}, {-g, -g}, {g, -g}}},
         {0.42f, {{-g, g}, {0, g}, {g, g}, {-g, -g}, {0, -g}, {g, -g}}},
@@ -181,7 +195,7 @@ Color squareColour(Cell c) {
 
 Level_26_WayPoint& makeSquare(GameObject& squares, Cell c, const Handle<GameObject>& layouts, bool goal) {
     GameObject& g = child(squares, "Square " + std::to_string(c.column) + " " + std::to_string(c.row), at(c));
-    ShapeRenderer& face = box(g, {kSquare, kSquare}, 0.05f, squareColour(c), kSquares);
+    ShapeRenderer& face = box(g, {kSquare, kSquare}, kSquareCorner, squareColour(c), kSquares);
     Level_26_WayPoint& w = g.addComponent<Level_26_WayPoint>();
     w.renderer = Handle<ShapeRenderer>(&face);
     w.cell = c;
@@ -224,7 +238,7 @@ struct Board {
 
 Board buildBoard(GameObject& root) {
     GameObject& board = child(root, "Board");
-    box(board, {kBoardWidth + 0.12f, kBoardHeight + 0.12f}, 0.16f, kBoardFace, kPlate);
+    plate(board, {kBoardWidth + 0.12f, kBoardHeight + 0.12f}, kPlateCorner, kBoardFace, kPlate);
     Handle<GameObject> layouts;
     buildLayouts(board, layouts);
     GameObject& squares = child(board, "Squares");
@@ -241,13 +255,13 @@ Board buildBoard(GameObject& root) {
     for (auto& [key, w] : b.squares) markSquare(*w);
     // The centre, where both home columns end.
     GameObject& centre = child(board, "Centre");
-    box(centre, {kSquare, kSquare}, 0.05f, kCentreFace, kSquares);
+    box(centre, {kSquare, kSquare}, kSquareCorner, kCentreFace, kSquares);
     polygon(child(centre, "Star"), star(0.15f, 0.065f), style::kGold, kMarks);
     for (int dc : {-1, 1})
         for (int dr : {-1, 0, 1}) {
             GameObject& side = child(board, "Centre " + std::to_string(dc) + " " + std::to_string(dr),
                                      at({dc, dr}));
-            box(side, {kSquare, kSquare}, 0.05f, kCentreFace, kSquares);
+            box(side, {kSquare, kSquare}, kSquareCorner, kCentreFace, kSquares);
         }
     return b;
 }
