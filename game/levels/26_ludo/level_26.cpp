@@ -7,6 +7,7 @@
 #include "game/levels/26_ludo/level_26_ai.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"
+#include "game/services/ads_manager.hpp"
 
 namespace fo::game {
 
@@ -29,6 +30,40 @@ void Level_26::onLevelAwake() {
     showCounters();
     ChangeBoard();
     BeginContract();
+    bindExit();
+}
+
+void Level_26::bindExit() {
+    UIManager* u = ui();
+    Button* exit = u ? u->resetButton.get() : nullptr;
+    if (!exit) return;
+    // Replaces the shared binding for as long as Ludo is open; the next game binds its own.
+    Handle<Component> self(this);
+    exit->onClick.removeAll();
+    exit->onClick.add([self] {
+        if (auto* l = static_cast<Level_26*>(self.get())) l->ExitWhenAdAllows();
+    });
+}
+
+void Level_26::ExitWhenAdAllows() {
+    AdsManager* ads = AdsManager::instance(runtime());
+    if (!ads || ads->flow() == AdsManager::Flow::None) {
+        ResetGame();
+        return;
+    }
+    if (exitPending_) return;
+    log().debug("Level_26: the exit waits for the ad flow to end");
+    exitPending_ = true;
+    startRoutine(ExitAfterAd());
+}
+
+Routine Level_26::ExitAfterAd() {
+    co_await waitUntil([this] {
+        AdsManager* ads = AdsManager::instance(runtime());
+        return !ads || ads->flow() == AdsManager::Flow::None;
+    });
+    exitPending_ = false;
+    ResetGame();
 }
 
 void Level_26::StartNewGameUsingChoice(Player player, GameState turn) {
@@ -41,6 +76,8 @@ void Level_26::StartNewGameUsingChoice(Player player, GameState turn) {
 }
 
 void Level_26::ResetBoard() {
+    // A restart stopped a waiting exit: the exit button works again at once.
+    exitPending_ = false;
     for (const auto* fx : {&redWinEffect, &blueWinEffect, &killEffect})
         if (ParticleSystem* p = fx->get()) p->stop(true);
     if (Level_26_Player* red = redPlayer.get()) red->ResetSide();
@@ -169,7 +206,7 @@ void Level_26::zoom(const Handle<TextRenderer>& label) {
 
 void Level_26::inspect(Inspector& out) const {
     Level::inspect(out);
-    out.field("redWin", redWin).field("blueWin", blueWin);
+    out.field("redWin", redWin).field("blueWin", blueWin).field("exitPending", exitPending_);
 }
 
 }  // namespace fo::game

@@ -58,6 +58,12 @@ public:
     void PlayClip(const SoundClip& clip);
     // Plays the capture burst where a token was taken.
     void PlayKillEffect(Vec3 at);
+    // The exit button. Sixes and captures offer an in-level ad, and an exit pressed while
+    // that ad's flow runs would be refused by the ad service and, the match already being
+    // marked as left, never be retried: the player would be stuck in the game. So the
+    // exit waits for the flow to end.
+    void ExitWhenAdAllows();
+    bool exitPending() const { return exitPending_; }
 
     // --- Level ----------------------------------------------------------------------------
     void onLevelAwake() override;
@@ -72,6 +78,9 @@ public:
     std::string typeName() const override { return "Level_26"; }
 
 private:
+    Routine ExitAfterAd();
+    void bindExit();
+    bool exitPending_ = false;
     void showCounters();
     void zoom(const Handle<TextRenderer>& label);
 };

@@ -1,6 +1,7 @@
 // The computer as blue: its timing, its choice on the board, the die button it does not
 // let a person tap, a six it cannot use, and a roll that falls while a panel is up.
 #include <algorithm>
+#include <ostream>
 
 #include "game/levels/26_ludo/tests/ludo_fixture.hpp"
 
@@ -53,6 +54,9 @@ struct BoardChoice {
     int roll;
     int expected;           // the blue token that moves
 };
+
+// Cases print by name in test listings, not as bytes.
+inline void PrintTo(const BoardChoice& c, std::ostream* os) { *os << c.name; }
 
 class ComputerChoiceTest : public ComputerTest, public ::testing::WithParamInterface<BoardChoice> {};
 

@@ -3,6 +3,7 @@
 // The fresh board is the start of a match, and nothing left over from the old one moves a
 // token on it.
 #include <functional>
+#include <ostream>
 
 #include "game/levels/26_ludo/tests/ludo_fixture.hpp"
 
@@ -14,6 +15,9 @@ struct Pending {
     bool vsComputer;
     std::function<void(LudoTest&)> setUp;
 };
+
+// Cases print by name in test listings, not as bytes.
+inline void PrintTo(const Pending& c, std::ostream* os) { *os << c.name; }
 
 class RestartTest : public LudoTest, public ::testing::WithParamInterface<Pending> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 
 #include "game/levels/26_ludo/ludo_board.hpp"
@@ -73,6 +74,9 @@ struct OfferCase {
     std::vector<int> offered;
 };
 
+// Cases print by name in test listings, not as bytes.
+inline void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
 class OfferTest : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(OfferTest, OffersWhatTheRollCanMove) {
@@ -87,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"FiveAllHomeOffersNone", {H, H, H, H}, 5, {}},
         OfferCase{"OneOnlyTokensOut", {H, out(0), H, out(20)}, 1, {1, 3}},
         OfferCase{"SixHomeAndOut", {H, out(3), H, H}, 6, {0, 1, 2, 3}},
+        // A token sent home enters again on a six, whatever square it was taken on.
+        OfferCase{"SixOffersAHomeTokenWhateverItsOldSquare", {TokenSpot{true, G - 2}, out(G - 1), H, H}, 6, {0, 2, 3}},
         // A roll may land on the goal but never pass it.
         OfferCase{"ExactlyOntoTheGoal", {out(G - 3), out(G - 6), H, H}, 3, {0, 1}},
         OfferCase{"PastTheGoalIsNotOffered", {out(G - 2), out(G - 6), H, H}, 3, {1}},
@@ -104,6 +110,9 @@ struct ChoiceCase {
     int roll;
     std::set<int> allowed;  // more than one: chosen at random among them
 };
+
+// Cases print by name in test listings, not as bytes.
+inline void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class ChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -1,6 +1,7 @@
 // Ludo played on the headless engine: the first roll, entering, sharing squares, captures
 // on safe and unsafe squares, three sixes, the goal, and the turn passing between sides.
 #include <algorithm>
+#include <ostream>
 
 #include "game/levels/26_ludo/tests/ludo_fixture.hpp"
 
@@ -100,6 +101,9 @@ struct CaptureCase {
     int blueTokens;   // blue tokens standing on it
     bool captured;
 };
+
+// Cases print by name in test listings, not as bytes.
+inline void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
 
 class CaptureTest : public LudoTest, public ::testing::WithParamInterface<CaptureCase> {};
 
