@@ -4,6 +4,7 @@
 #include "game/levels/06_tic_tac_toe/level_06_scene.hpp"
 #include "game/levels/09_slap/level_09_scene.hpp"
 #include "game/levels/16_bomb_man/level_16_scene.hpp"
+#include "game/levels/26_ludo/level_26_scene.hpp"
 
 namespace fo::game {
 
@@ -18,6 +19,7 @@ void registerBuiltLevels(LevelList& list) {
     list.registerLevel(5, buildLevel06, drawLevel06);
     list.registerLevel(8, buildLevel09, drawLevel09);
     list.registerLevel(15, buildLevel16, drawLevel16);
+    list.registerLevel(25, buildLevel26, drawLevel26);
 }
 
 }  // namespace fo::game
