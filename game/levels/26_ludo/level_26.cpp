@@ -72,6 +72,7 @@ void Level_26::StartNewGameUsingChoice(Player player, GameState turn) {
     if (Level_26_DiceButton* b = blueButton.get()) b->receivesTaps = !computer;
     if (Level_26_Player* blue = bluePlayer.get()) blue->isControlledByAI = computer;
     if (TextRenderer* t = blueTurnText.get()) t->text = computer ? "COMPUTER" : "YOUR TURN";
+    if (TextRenderer* t = blueRollHint.get()) t->text = computer ? "ROLLING..." : "TAP TO ROLL";
     Level::StartNewGameUsingChoice(player, turn);
 }
 

@@ -33,8 +33,9 @@ public:
     Handle<Level_26_Player> redPlayer, bluePlayer;
     Handle<ParticleSystem> redWinEffect, blueWinEffect, killEffect;
     Handle<Level_26_DiceButton> blueButton;
-    // Blue's turn badge says whose turn it is: the second person's, or the computer's.
-    Handle<TextRenderer> blueTurnText;
+    // Blue's turn badge and roll hint say whose turn it is: the second person's, or the
+    // computer's (whose die takes no tap, so it asks for none).
+    Handle<TextRenderer> blueTurnText, blueRollHint;
     // Each side's badge sits at its own end of whatever the view shows.
     Handle<GameObject> redBadge, blueBadge;
     float badgeInset = 0.75f;  // from the view's edge to a badge's centre

@@ -353,7 +353,8 @@ void buildDie(GameObject& root, Level_26& level, Level_26_Player& side, const Si
     Level_26_DiceButton& tap = button.addComponent<Level_26_DiceButton>();
     tap.dice = Handle<Level_26_Dice>(&dice);
     GameObject& hint = child(holder, "RollHint", {0, -0.72f});
-    text(hint, "TAP TO ROLL", 0.16f, Colors::white, kDieButton);
+    TextRenderer& hintText = text(hint, "TAP TO ROLL", 0.16f, Colors::white, kDieButton);
+    if (!s.red) level.blueRollHint = Handle<TextRenderer>(&hintText);
     side.onDice = {button.handle(), hint.handle()};
     if (!s.red) level.blueButton = Handle<Level_26_DiceButton>(&tap);
 
