@@ -281,8 +281,7 @@ std::vector<Handle<GameObject>> buildHome(GameObject& root, const SideLook& s) {
     turnForBlue(home, s.red);
     box(home, kQuarterSize, 0.14f, s.colour, kPanel);
     box(home, {kQuarterSize.x - 0.16f, kQuarterSize.x - 0.16f}, 0.2f, s.deep, kPanel, {0, -0.1f});
-    TextRenderer& label = text(child(home, "Label", {0, 0.95f}), "HOME", 0.22f, Colors::white, kMarks);
-    (void)label;
+    text(child(home, "Label", {0, 0.95f}), "HOME", 0.22f, Colors::white, kMarks);
     std::vector<Handle<GameObject>> slots;
     for (int i = 0; i < ludo::kTokensPerSide; ++i) {
         Vec2 p{(i % 2 == 0 ? -0.5f : 0.5f) * kHomeSpacing, (i < 2 ? 0.5f : -0.5f) * kHomeSpacing - 0.1f};
@@ -303,8 +302,7 @@ Level_26_Token& buildToken(GameObject& slot, const SideLook& s, int index) {
     if (s.red) {
         disc(g, kTokenRadius * 0.3f, Colors::white, kTokens);
     } else {
-        ShapeRenderer& r = ring(g, kTokenRadius * 0.28f, kTokenRadius * 0.46f, Colors::white, kTokens);
-        (void)r;
+        ring(g, kTokenRadius * 0.28f, kTokenRadius * 0.46f, Colors::white, kTokens);
     }
     CircleCollider2D& tap = g.addComponent<CircleCollider2D>();
     tap.setRadius(kTapRadius);
