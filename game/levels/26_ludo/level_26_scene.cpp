@@ -15,6 +15,7 @@
 #include "game/common/ui_style.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_ai.hpp"
+#include "game/levels/26_ludo/level_26_backdrop.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"
 #include "game/levels/26_ludo/level_26_dice_cube.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"
@@ -431,6 +432,7 @@ void buildLevel26(GameObject& root) {
     GameObject& bg = child(root, "Background");
     ShapeRenderer& bgShape = box(bg, {40, 60}, 0, Color::rgb(240, 240, 240), kBackground);  // the whole view
     level.bgSprite = Handle<ShapeRenderer>(&bgShape);
+    bg.addComponent<Level_26_Backdrop>().tint = level.bgSprite;
 
     Board board = buildBoard(root);
     const SideLook red{true, style::kRed, style::kRedDeep, "Red"};

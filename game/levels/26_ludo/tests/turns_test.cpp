@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "engine/graphics/camera_component.hpp"
 #include "game/levels/26_ludo/tests/ludo_fixture.hpp"
 
 namespace fo::game::testing {
@@ -91,6 +92,22 @@ TEST_F(LudoTest, TheTokenStepsOneSquareAJumpAndTwoTokensOfASideShareASquareSprea
     EXPECT_FLOAT_EQ(a.localScale.x, b.localScale.x);
     EXPECT_GT(Vec3::distance(a.localPosition, b.localPosition), 0.1f);
     EXPECT_EQ(g.currentState, GameState::Player2Turn) << "no six, no capture: blue's turn";
+}
+
+TEST_F(LudoTest, TheBackgroundFadesToTheMoversColourAndTheCameraGetsItsOwnBackWhenLudoCloses) {
+    const Color before = Camera::main(rt().scene())->background;
+    play(false);
+    auto background = [&] { return Camera::main(rt().scene())->background; };
+    EXPECT_EQ(background(), ui().bgColorPlayer_1);
+    rolled(true, 4);
+    wait(Level_26::kFadeSeconds / 2);
+    EXPECT_NE(background(), ui().bgColorPlayer_1) << "it fades";
+    EXPECT_NE(background(), ui().bgColorPlayer_2);
+    wait(Level_26::kFadeSeconds);
+    EXPECT_EQ(background(), ui().bgColorPlayer_2);
+    EXPECT_FALSE(game()->bgSprite.get()->enabled()) << "painted by the camera, not drawn again on top";
+    gm().OffAllLevels();
+    EXPECT_EQ(background(), before);
 }
 
 // --- Captures ---------------------------------------------------------------------------------
