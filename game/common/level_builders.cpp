@@ -7,6 +7,7 @@
 #include "game/levels/10_pool_ball/level_10_scene.hpp"
 #include "game/levels/11_sumo/level_11_scene.hpp"
 #include "game/levels/16_bomb_man/level_16_scene.hpp"
+#include "game/levels/26_ludo/level_26_scene.hpp"
 
 namespace fo::game {
 
@@ -24,6 +25,7 @@ void registerBuiltLevels(LevelList& list) {
     list.registerLevel(9, buildLevel10, drawLevel10);
     list.registerLevel(10, buildLevel11, drawLevel11);
     list.registerLevel(15, buildLevel16, drawLevel16);
+    list.registerLevel(25, buildLevel26, drawLevel26);
 }
 
 }  // namespace fo::game
