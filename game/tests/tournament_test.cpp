@@ -10,6 +10,8 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/common/level_button.hpp"
+#include "game/common/lock_badges.hpp"
 #include "game/common/tournament.hpp"
 #include "game/common/tournament_bar.hpp"
 #include "game/tests/game_fixture.hpp"
@@ -56,6 +58,7 @@ protected:
         ASSERT_NE(l, nullptr);
         EXPECT_FALSE(shown(kScreen));
         EXPECT_FALSE(shown("Canvas/choicePanel")) << "a tournament game starts at once";
+        EXPECT_FALSE(shown("AdsManager/RewardPanel")) << "the tournament plays whatever it drew";
         wait(1.6f);
         l->currentState = GameState::GameOver;
         l->ShowWinner(winner);
@@ -165,6 +168,37 @@ TEST_F(TournamentTest, BackHomeOnlyBeforeAModeIsChosenAndTheLockHoldsOnCancel) {
     step();
     EXPECT_EQ(stored("curTorVal"), 100);
     EXPECT_TRUE(shown("Canvas/HomeSCreen"));
+}
+
+// The lock only guards the home screen: a locked game drawn into a tournament is played
+// when its turn comes, with no unlock panel, and is still locked at home afterwards.
+class LockedInTournamentTest : public TournamentTest {
+protected:
+    void SetUp() override {
+        levels = fiveBuilt;
+        localAds = true;
+        lockBadges = productLockBadges();  // Slap (8) among the five built carries a lock
+        boot();
+    }
+    static constexpr const char* kSlapRow = "Canvas/HomeSCreen/LevelList/Content/Level 8";
+};
+
+TEST_F(LockedInTournamentTest, ALockedGameDrawnIntoTheTournamentIsPlayedWithoutTheUnlockPanel) {
+    auto* slap = component<LevelButton>(kSlapRow);
+    ASSERT_NE(slap, nullptr);
+    ASSERT_TRUE(slap->Locked());
+    slap->OnTap();  // its row is scrolled under the band; the tap's own action
+    ASSERT_TRUE(shown("AdsManager/RewardPanel")) << "from the home list it asks for the ad";
+    press("AdsManager/RewardPanel/Cancel");
+
+    inTournament(1, 1, 1);  // from the second of 2, 5, 8, 11, 20: its second game is Slap
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 2 of 3: Slap");
+    playAndWin(8, Player::Player2);
+    EXPECT_EQ(stored("star_1"), 2);
+    EXPECT_EQ(stored("gameNum"), 2);
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 3 of 3: Penalty Kicks");
+    EXPECT_EQ(countOf("event", "rew_Slap_unlock"), 0);
+    EXPECT_EQ(stored("Slap_Locked", 1), 1) << "playing it in the tournament does not unlock it";
 }
 
 // The players sit at opposite ends of the table: every text of the tournament screen is
