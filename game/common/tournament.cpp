@@ -100,26 +100,33 @@ void Tournament::Back() {
     gameObject().setActive(false);
 }
 
+void Tournament::showCaption(const std::string& text, bool visible) {
+    for (const Handle<Label>& h : {nextGameText, nextGameTextTop})
+        if (Label* t = h.get()) {
+            t->gameObject().setActive(visible);
+            if (visible) t->text = text;
+        }
+}
+
 void Tournament::showNextGame() {
     setActive(redWin, false);
     setActive(blueWin, false);
     int level = GetCurrentVAl();
     const LevelEntry* e = levelListOf(runtime()).at(level);
     setActive(playButton, e != nullptr);
+    setActive(playButtonTop, e != nullptr);
     if (Image* img = currentGameDetailsImg.get()) {
         img->gameObject().setActive(e != nullptr);
         if (e) img->sprite = levelPicture(*e);
     }
-    if (Label* t = nextGameText.get()) {
-        t->gameObject().setActive(e != nullptr);
-        int game = Services::of(runtime()).prefs.getInt(keys::kGameNum, 0);
-        if (e) t->text = "Game " + std::to_string(game + 1) + " of 3: " + e->title;
-    }
+    int game = Services::of(runtime()).prefs.getInt(keys::kGameNum, 0);
+    showCaption(e ? "Game " + std::to_string(game + 1) + " of 3: " + e->title : std::string(), e != nullptr);
 }
 
 void Tournament::showResult() {
     setActive(playButton, false);
-    if (Label* t = nextGameText.get()) t->gameObject().setActive(false);
+    setActive(playButtonTop, false);
+    showCaption({}, false);
     if (Image* img = currentGameDetailsImg.get()) img->gameObject().setActive(false);
     Player leader = tournament::standing(Services::of(runtime()).prefs).leader();
     setActive(redWin, leader == Player::Player1);

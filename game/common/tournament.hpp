@@ -25,6 +25,11 @@ public:
     Handle<Image> currentGameDetailsImg;
     Handle<GameObject> playButton;
     Handle<Label> nextGameText;
+    // The caption and the play button again, turned on blue's half: the players sit at
+    // opposite ends and each must read what comes next and be able to start it.
+    Handle<GameObject> playButtonTop;
+    Handle<Label> nextGameTextTop;
+    // Each mark holds its own copy for the other end, so it shows and hides as one.
     Handle<GameObject> redWin, blueWin;
     Handle<GameObject> backButton;  // back to the home screen, while no mode is chosen
 
@@ -51,6 +56,8 @@ public:
     std::string typeName() const override { return "Tournament"; }
 
 private:
+    // Both ends' captions together: the same text, shown or hidden as one.
+    void showCaption(const std::string& text, bool visible);
     void showNextGame();
     void showResult();
 };

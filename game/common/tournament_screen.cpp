@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/runtime.hpp"
@@ -17,6 +18,18 @@ namespace {
 
 using namespace style;
 
+// Distances from the middle line: each side's half holds, from the middle outwards, the
+// caption, the play button, the leave button and its row of the star bar.
+constexpr float kCaptionDistance = 250;
+constexpr float kPlayDistance = 390;
+constexpr float kLeaveDistance = 530;
+constexpr float kRowDistance = 700;
+constexpr float kWinMarkDistance = 230;
+
+// The point on blue's half that mirrors `redPoint` through the middle of the screen: with
+// the copy there turned 180 degrees, blue sees it just as red sees the original.
+Vec2 mirrored(Vec2 redPoint) { return {-redPoint.x, -redPoint.y}; }
+
 std::vector<Vec2> starPoints(float outer, float inner) {
     std::vector<Vec2> p;
     for (int i = 0; i < 10; ++i) {
@@ -28,7 +41,7 @@ std::vector<Vec2> starPoints(float outer, float inner) {
 }
 
 // A button that plays the click and then calls the tournament, if it is still there.
-Button& tournamentButton(GameObject& parent, const char* name, const char* text, Color face, Color ink,
+Button& tournamentButton(GameObject& parent, const std::string& name, const char* text, Color face, Color ink,
                          Handle<Component> tournament, std::function<void(Tournament&)> act, Runtime* rt) {
     Button& b = makeButton(parent, name, text, face, ink);
     b.onClick.add([rt, tournament, act] {
@@ -42,7 +55,7 @@ Button& tournamentButton(GameObject& parent, const char* name, const char* text,
 // that shows once that game is won by this side. The blue row is turned to face the top.
 void starRow(GameObject& parent, TournamentBar& bar, bool red) {
     RectTransform& row = makeUiObject(parent, red ? "RedRow" : "BlueRow");
-    row.setCentered({900, 170}, {0, red ? -600.0f : 600.0f});
+    row.setCentered({900, 170}, {0, red ? -kRowDistance : kRowDistance});
     if (!red) turnForBlue(row);
     Color side = red ? kRed : kBlue;
     Image& icon = makeImage(row.gameObject(), red ? "redIcon" : "blueIcon", side, ImageShape::Ellipse);
@@ -67,20 +80,28 @@ void starRow(GameObject& parent, TournamentBar& bar, bool red) {
     }
 }
 
-// A winner mark: a pill in the side's colour facing that side's end.
+// A winner mark: a pill in the side's colour facing the winner's end, holding a copy of
+// itself turned for the other end (so the loser reads who won, and the two show as one).
 Handle<GameObject> winMark(GameObject& parent, const char* name, const char* text, Color color, bool top) {
-    Image& pill = makeImage(parent, name, color, ImageShape::RoundedRect);
-    RectTransform& r = rectOf(pill);
-    r.setCentered({900, 200}, {0, top ? 230.0f : -230.0f});
-    if (top) turnForBlue(r);
-    pill.cornerRadius = 60;
-    pill.raycastTarget = false;
-    Label& l = makeLabel(pill.gameObject(), "Label", text, 64, Colors::white);
-    rectOf(l).setStretch(30, 10, 30, 10);
-    l.bold = true;
-    l.setAutoFit(36, 64);
-    pill.gameObject().setActive(false);
-    return pill.gameObject().handle();
+    auto pill = [&](GameObject& in, const char* pillName, Vec2 offset, bool turned) -> Image& {
+        Image& p = makeImage(in, pillName, color, ImageShape::RoundedRect);
+        RectTransform& r = rectOf(p);
+        r.setCentered({900, 200}, offset);
+        if (turned) turnForBlue(r);
+        p.cornerRadius = 60;
+        p.raycastTarget = false;
+        Label& l = makeLabel(p.gameObject(), "Label", text, 64, Colors::white);
+        rectOf(l).setStretch(30, 10, 30, 10);
+        l.bold = true;
+        l.setAutoFit(36, 64);
+        return p;
+    };
+    Image& mark = pill(parent, name, {0, top ? kWinMarkDistance : -kWinMarkDistance}, top);
+    // Placed from the mark's own centre (and in its turned frame for blue's mark): the
+    // other end's spot is twice the mark's distance from the middle, back across it.
+    pill(mark.gameObject(), "OtherEnd", {0, 2 * kWinMarkDistance}, true);
+    mark.gameObject().setActive(false);
+    return mark.gameObject().handle();
 }
 
 SpriteRecipe padlock() {
@@ -102,6 +123,10 @@ void buildModeSelection(GameObject& t, Tournament& tour, Handle<Component> self,
     Label& how = placeLabel(s, "HowItWorks", "Three games in a row. Every win earns a star.", 46, Colors::white,
                             {0.5f, 0.5f}, {0, 290}, {900, 80}, false);
     how.setAutoFit(28, 46);
+    Label& howTop = placeLabel(s, "HowItWorksTop", how.text, 40, Colors::white, {0.5f, 0.5f}, {0, 630},
+                               {900, 70}, false);
+    howTop.setAutoFit(26, 40);
+    turnForBlue(rectOf(howTop));
     Button& pvp = tournamentButton(s, "PvpBtn", "Two players", kGreen, Colors::white, self,
                                    [](Tournament& x) { x.SelectMode(1); }, rt);
     rectOf(pvp).setCentered({660, 150}, {0, 90});
@@ -136,22 +161,37 @@ void buildInPlay(GameObject& t, Tournament& tour, Handle<Component> self, Runtim
     starRow(p, bar, true);
 
     Image& pic = makeImage(p, "currentGameDetailsImg", Colors::white, ImageShape::Sprite);
-    rectOf(pic).setCentered({400, 400}, {0, 200});
+    rectOf(pic).setCentered({360, 360});  // on the middle line: it is one picture for both
     pic.raycastTarget = false;
     tour.currentGameDetailsImg = Handle<Image>(&pic);
-    Label& next = placeLabel(p, "nextGameText", "", 54, Colors::white, {0.5f, 0.5f}, {0, -60}, {960, 90});
-    next.setAutoFit(30, 54);
-    tour.nextGameText = Handle<Label>(&next);
-    Button& go = tournamentButton(p, "playButton", "Play", kGreen, Colors::white, self,
-                                  [](Tournament& x) { x.PlayGame(); }, rt);
-    rectOf(go).setCentered({520, 150}, {0, -220});
-    tour.playButton = go.gameObject().handle();
+
+    // Red's caption and buttons, then the same again turned on blue's half.
+    for (bool top : {false, true}) {
+        std::string end = top ? "Top" : "";
+        auto at = [top](float distance) {
+            Vec2 red{0, -distance};
+            return top ? mirrored(red) : red;
+        };
+        Label& next = placeLabel(p, "nextGameText" + end, "", 54, Colors::white, {0.5f, 0.5f}, at(kCaptionDistance),
+                                 {960, 90});
+        next.setAutoFit(30, 54);
+        Button& go = tournamentButton(p, "playButton" + end, "Play", kGreen, Colors::white, self,
+                                      [](Tournament& x) { x.PlayGame(); }, rt);
+        rectOf(go).setCentered({480, 130}, at(kPlayDistance));
+        Button& leave = tournamentButton(p, "LeaveBtn" + end, "Leave", kRedDeep, Colors::white, self,
+                                         [](Tournament& x) { x.Exit(); }, rt);
+        rectOf(leave).setCentered({240, 100}, at(kLeaveDistance));
+        if (top) {
+            for (RectTransform* r : {&rectOf(next), &rectOf(go), &rectOf(leave)}) turnForBlue(*r);
+            tour.nextGameTextTop = Handle<Label>(&next);
+            tour.playButtonTop = go.gameObject().handle();
+        } else {
+            tour.nextGameText = Handle<Label>(&next);
+            tour.playButton = go.gameObject().handle();
+        }
+    }
     tour.redWin = winMark(p, "redWin", "RED WINS THE TOURNAMENT!", kRed, false);
     tour.blueWin = winMark(p, "blueWin", "BLUE WINS THE TOURNAMENT!", kBlue, true);
-    // At the right edge on the middle line, where the in-game exit button sits too.
-    Button& leave = tournamentButton(p, "LeaveBtn", "Leave", kRedDeep, Colors::white, self,
-                                     [](Tournament& x) { x.Exit(); }, rt);
-    rectOf(leave).setCentered({260, 110}, {0, -400});
     tour.tournamentScreen = p.handle();
 }
 

@@ -1,10 +1,17 @@
 // The tournament played from the home screen as players play it: unlocked through the
 // local rewarded-ad panel, a mode chosen, three games from a forced start with the star bar
-// between them, the winner mark, and leaving; the exit confirmation during a game; what a
+// between them, the winner mark, and leaving; every text between games read from both
+// ends; a locked game drawn into a tournament; the exit confirmation during a game; what a
 // new start of the application keeps and drops; and a list too short for a tournament.
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_builder.hpp"
+#include "game/common/level_button.hpp"
+#include "game/common/lock_badges.hpp"
 #include "game/common/tournament.hpp"
 #include "game/common/tournament_bar.hpp"
 #include "game/tests/game_fixture.hpp"
@@ -51,6 +58,7 @@ protected:
         ASSERT_NE(l, nullptr);
         EXPECT_FALSE(shown(kScreen));
         EXPECT_FALSE(shown("Canvas/choicePanel")) << "a tournament game starts at once";
+        EXPECT_FALSE(shown("AdsManager/RewardPanel")) << "the tournament plays whatever it drew";
         wait(1.6f);
         l->currentState = GameState::GameOver;
         l->ShowWinner(winner);
@@ -160,6 +168,109 @@ TEST_F(TournamentTest, BackHomeOnlyBeforeAModeIsChosenAndTheLockHoldsOnCancel) {
     step();
     EXPECT_EQ(stored("curTorVal"), 100);
     EXPECT_TRUE(shown("Canvas/HomeSCreen"));
+}
+
+// The lock only guards the home screen: a locked game drawn into a tournament is played
+// when its turn comes, with no unlock panel, and is still locked at home afterwards.
+class LockedInTournamentTest : public TournamentTest {
+protected:
+    void SetUp() override {
+        levels = fiveBuilt;
+        localAds = true;
+        lockBadges = productLockBadges();  // Slap (8) among the five built carries a lock
+        boot();
+    }
+    static constexpr const char* kSlapRow = "Canvas/HomeSCreen/LevelList/Content/Level 8";
+};
+
+TEST_F(LockedInTournamentTest, ALockedGameDrawnIntoTheTournamentIsPlayedWithoutTheUnlockPanel) {
+    auto* slap = component<LevelButton>(kSlapRow);
+    ASSERT_NE(slap, nullptr);
+    ASSERT_TRUE(slap->Locked());
+    slap->OnTap();  // its row is scrolled under the band; the tap's own action
+    ASSERT_TRUE(shown("AdsManager/RewardPanel")) << "from the home list it asks for the ad";
+    press("AdsManager/RewardPanel/Cancel");
+
+    inTournament(1, 1, 1);  // from the second of 2, 5, 8, 11, 20: its second game is Slap
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 2 of 3: Slap");
+    playAndWin(8, Player::Player2);
+    EXPECT_EQ(stored("star_1"), 2);
+    EXPECT_EQ(stored("gameNum"), 2);
+    EXPECT_EQ(labelText(std::string(kPlay) + "/nextGameText"), "Game 3 of 3: Penalty Kicks");
+    EXPECT_EQ(countOf("event", "rew_Slap_unlock"), 0);
+    EXPECT_EQ(stored("Slap_Locked", 1), 1) << "playing it in the tournament does not unlock it";
+}
+
+// The players sit at opposite ends of the table: every text of the tournament screen is
+// there twice, once facing red and once turned 180 degrees on blue's half. The side names
+// on the star bar's icons are each side's own and face it alone.
+class BothEndsTest : public TournamentTest {
+protected:
+    struct Ends {
+        int red = 0;   // copies reading upright from the bottom end
+        int blue = 0;  // copies reading upright from the top end, on the top half
+        int blueOnRedHalf = 0;
+    };
+    std::map<std::string, Ends> shownTexts() {
+        std::vector<Label*> labels;
+        find(kScreen)->getComponentsInChildren(labels);
+        float middle = rectOf(*find("Canvas")).screenRect().h / 2;
+        std::map<std::string, Ends> out;
+        for (Label* l : labels) {
+            if (l->text.empty() || insideStarBar(l->gameObject())) continue;
+            RectTransform& r = rectOf(*l);
+            // Screen y grows downwards: a text's up points up the screen for red.
+            bool facesRed = r.localToScreen().applyVector({0, 1}).y < 0;
+            Ends& e = out[l->text];
+            if (facesRed) ++e.red;
+            else if (r.screenCenter().y < middle) ++e.blue;
+            else ++e.blueOnRedHalf;
+        }
+        return out;
+    }
+    static bool insideStarBar(const GameObject& g) {
+        for (const GameObject* p = &g; p; p = p->parent())
+            if (p->name == "RedRow" || p->name == "BlueRow") return true;
+        return false;
+    }
+    void expectBothEnds(const std::vector<std::string>& mustShow) {
+        auto texts = shownTexts();
+        for (const std::string& t : mustShow) EXPECT_TRUE(texts.count(t)) << "not shown: " << t;
+        for (const auto& [text, e] : texts) {
+            EXPECT_EQ(e.red, 1) << text;
+            EXPECT_EQ(e.blue, 1) << text;
+            EXPECT_EQ(e.blueOnRedHalf, 0) << text;
+        }
+    }
+};
+
+TEST_F(BothEndsTest, BetweenGamesEachEndReadsTheCaptionAndCanPlayOrLeave) {
+    inTournament(1, 2, 1);
+    expectBothEnds({"Game 2 of 3: Penalty Kicks", "Play", "Leave"});
+    press(std::string(kPlay) + "/LeaveBtnTop");
+    EXPECT_TRUE(shown("Canvas/exitTournamentScreen")) << "blue's leave asks too";
+    press("Canvas/exitTournamentScreen/Card/StayBtn");
+    press(std::string(kPlay) + "/playButtonTop");
+    EXPECT_EQ(gm().CurLevel, 11) << "blue's play button opens the game due";
+    EXPECT_FALSE(shown(kScreen));
+}
+
+TEST_F(BothEndsTest, EitherWinnerIsReadFromBothEnds) {
+    struct Case {
+        int s0, s1, s2;
+        const char* mark;
+        const char* text;
+    };
+    for (Case c : {Case{1, 1, 2, "redWin", "RED WINS THE TOURNAMENT!"},
+                   Case{2, 1, 2, "blueWin", "BLUE WINS THE TOURNAMENT!"}}) {
+        prefs().setInt("star_0", c.s0);
+        prefs().setInt("star_1", c.s1);
+        prefs().setInt("star_2", c.s2);
+        inTournament(1, 0, 3);
+        ASSERT_TRUE(shown(std::string(kPlay) + "/" + c.mark)) << c.mark;
+        expectBothEnds({c.text, "Leave"});
+        EXPECT_FALSE(shownTexts().count("Play")) << c.mark;
+    }
 }
 
 // The exit button in a game asks first, and the question blocks play while it is up. A
