@@ -17,6 +17,12 @@ int Tournament::GetCurrentVAl() {
     PrefStore& prefs = Services::of(runtime()).prefs;
     const LevelList& levels = levelListOf(runtime());
     int start = prefs.getInt(keys::kCurTorVal, keys::kNoTournament);
+    if (start != keys::kNoTournament && !tournament::startFits(levels, start)) {
+        // A damaged value left in the store: keeping it would show no game at all.
+        log().debug("Tournament: stored start " + std::to_string(start) +
+                    " does not fit the games that can be played; drawing a new one");
+        start = keys::kNoTournament;
+    }
     if (start == keys::kNoTournament) {
         start = tournament::drawStart(levels, runtime().random());
         if (start < 0) {
@@ -26,10 +32,7 @@ int Tournament::GetCurrentVAl() {
         prefs.setInt(keys::kCurTorVal, start);
         log().debug("Random Val For Tournament : " + std::to_string(start));
     }
-    int level = tournament::levelOf(levels, start, prefs.getInt(keys::kGameNum, 0));
-    if (level < 0 && !tournament::finished(prefs))
-        log().debug("Tournament: start " + std::to_string(start) + " does not fit the games that can be played");
-    return level;
+    return tournament::levelOf(levels, start, prefs.getInt(keys::kGameNum, 0));
 }
 
 void Tournament::GetTournamentBundle() {
@@ -70,7 +73,7 @@ void Tournament::SelectMode(int isPlayervsPlayer) {
 }
 
 void Tournament::PlayGame() {
-    if (!tournamentRunning(Services::of(runtime()).prefs)) {
+    if (!tournament::running(Services::of(runtime()).prefs, levelListOf(runtime()))) {
         log().debug("Tournament: PlayGame ignored: no tournament is running");
         return;
     }
@@ -92,7 +95,7 @@ void Tournament::Exit() {
 }
 
 void Tournament::Back() {
-    if (tournamentRunning(Services::of(runtime()).prefs)) {
+    if (tournament::running(Services::of(runtime()).prefs, levelListOf(runtime()))) {
         log().debug("Tournament: Back ignored: leave through the confirmation");
         return;
     }
@@ -135,7 +138,15 @@ void Tournament::showResult() {
 
 void Tournament::onEnable() {
     PrefStore& prefs = Services::of(runtime()).prefs;
-    bool running = tournamentRunning(prefs);
+    bool running = tournament::running(prefs, levelListOf(runtime()));
+    if (!running && tournamentRunning(prefs)) {
+        // The store says a tournament runs but its start has no three games after it: the
+        // scene came here instead of the home screen for it. Drop it, so no game opened
+        // from the list plays as a tournament game, and offer a fresh one.
+        log().debug("Tournament: stored start " + std::to_string(prefs.getInt(keys::kCurTorVal, 0)) +
+                    " does not fit the games that can be played; the tournament is dropped");
+        resetTournament(prefs);
+    }
     setActive(backButton, !running);
     if (prefs.getInt(keys::kIsTornament, 0) == 0) {
         setActive(bundleObj, true);

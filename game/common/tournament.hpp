@@ -34,14 +34,15 @@ public:
     Handle<GameObject> backButton;  // back to the home screen, while no mode is chosen
 
     // The level number of the next tournament game. On a fresh tournament ("curTorVal"
-    // 100) the start is drawn here, stored and logged. -1 when there is no next game: the
+    // 100), or over a stored start with fewer than three playable games after it, the
+    // start is drawn here, stored and logged. -1 when there is no next game: the
     // tournament is over, or fewer than three games can be played.
     int GetCurrentVAl();
     // The unlock button: a rewarded ad, paying out through Reward(). Nothing once unlocked.
     void GetTournamentBundle();
     void Reward();
     // The mode buttons (1 two players, 0 the computer); they are hidden from then on. A start
-    // already stored (not 100) is kept: that is how a tournament is given a start of choice.
+    // already stored that fits is kept: that is how a tournament is given a start of choice.
     void SelectMode(int isPlayervsPlayer);
     // Opens the next game (locked games too: the tournament plays whatever it drew).
     void PlayGame();

@@ -29,9 +29,15 @@ int drawStart(const LevelList& levels, Random& random) {
     return random.range(0, top + 1);  // the upper bound is exclusive
 }
 
+bool startFits(const LevelList& levels, int start) { return start >= 0 && start <= maxStart(levels); }
+
+bool running(const PrefStore& prefs, const LevelList& levels) {
+    return tournamentRunning(prefs) && startFits(levels, prefs.getInt(keys::kCurTorVal, keys::kNoTournament));
+}
+
 int levelOf(const LevelList& levels, int start, int game) {
     if (game < 0 || game >= keys::kTournamentGames) return -1;
-    if (start < 0 || start > maxStart(levels)) return -1;
+    if (!startFits(levels, start)) return -1;
     return playableLevels(levels)[size_t(start + game)];
 }
 

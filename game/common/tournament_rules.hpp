@@ -32,6 +32,13 @@ bool offered(const LevelList& levels);
 int maxStart(const LevelList& levels);
 // A start drawn uniformly from 0..maxStart; -1 when not offered.
 int drawStart(const LevelList& levels, Random& random);
+// Whether a stored start can begin a tournament of these games: exactly the starts the
+// draw can make, so one with fewer than three playable games after it is refused.
+bool startFits(const LevelList& levels, int start);
+// The store's running test (see pref_keys.hpp) with the games in hand: its fixed bound
+// fits a list of all 31 built, but while fewer are built it lets through starts past the
+// last three games; this one refuses them too.
+bool running(const PrefStore& prefs, const LevelList& levels);
 // The level number of tournament game `game` (0, 1, 2) from `start`; -1 for a game past
 // the third, a negative one, or a start that does not fit the playable games.
 int levelOf(const LevelList& levels, int start, int game);

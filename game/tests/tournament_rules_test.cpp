@@ -1,5 +1,6 @@
 // The tournament's rules on a bare store and level lists: which games it draws from, the
-// range of its start, the games it plays from a start, when it is over and who leads.
+// range of its start, which stored starts count as a running tournament, the games it
+// plays from a start, when it is over and who leads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,14 @@ TEST_P(StartRangeTest, DrawsEveryStartFromZeroToPlayableLessThreeAndNoOther) {
     ASSERT_EQ(int(seen.size()), c.maxStart + 1);
     EXPECT_EQ(*seen.begin(), 0);
     EXPECT_EQ(*seen.rbegin(), c.maxStart);
+    // Whatever the draw makes, stored, is a running tournament by both running tests.
+    MemoryPrefStore prefs;
+    prefs.setInt(keys::kIsTornamentPvP, 1);
+    for (int start : seen) {
+        prefs.setInt(keys::kCurTorVal, start);
+        EXPECT_TRUE(tournamentRunning(prefs)) << start;
+        EXPECT_TRUE(tournament::running(prefs, list)) << start;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, StartRangeTest,
@@ -82,6 +91,51 @@ TEST(TournamentRules, NoGameOutsideTheThreeOrFromAStartThatDoesNotFit) {
         EXPECT_EQ(tournament::levelOf(all, c.start, c.game), -1) << c.start << "+" << c.game;
     EXPECT_EQ(tournament::levelOf(withBuilt({5, 8, 15}), 1, 0), -1);
 }
+
+// A stored start is damaged when it could not have come from the draw: negative, or with
+// fewer than three playable games after it. The store's own bound (28) is only right once
+// all 31 games are built; with fewer, the list-aware test refuses the starts it lets by.
+struct StoredStartCase {
+    const char* list;
+    std::vector<int> built;
+    int start;
+    bool fits;
+};
+void PrintTo(const StoredStartCase& c, std::ostream* os) { *os << c.list << " from " << c.start; }
+
+class StoredStartTest : public ::testing::TestWithParam<StoredStartCase> {};
+
+TEST_P(StoredStartTest, RunsExactlyWhenThreeGamesFollowTheStart) {
+    const StoredStartCase& c = GetParam();
+    LevelList list = withBuilt(c.built);
+    MemoryPrefStore prefs;
+    prefs.setInt(keys::kIsTornamentPvP, 0);  // against the computer: 0 is a mode, not "none"
+    prefs.setInt(keys::kCurTorVal, c.start);
+    EXPECT_EQ(tournament::startFits(list, c.start), c.fits);
+    EXPECT_EQ(tournament::running(prefs, list), c.fits);
+    EXPECT_EQ(tournament::levelOf(list, c.start, 2) >= 0, c.fits);
+    if (c.fits) {
+        EXPECT_TRUE(tournamentRunning(prefs)) << "the store's bound refuses a start the draw makes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StoredStartTest,
+    ::testing::Values(StoredStartCase{"AllBuilt", allNumbers(), 0, true},
+                      StoredStartCase{"AllBuilt", allNumbers(), 28, true},
+                      StoredStartCase{"AllBuilt", allNumbers(), 29, false},
+                      StoredStartCase{"AllBuilt", allNumbers(), -1, false},
+                      StoredStartCase{"AllBuilt", allNumbers(), 100, false},
+                      StoredStartCase{"ThreeBuilt", {5, 8, 15}, 0, true},
+                      StoredStartCase{"ThreeBuilt", {5, 8, 15}, 1, false},
+                      StoredStartCase{"ThreeBuilt", {5, 8, 15}, 28, false},
+                      StoredStartCase{"FiveBuilt", {2, 5, 8, 11, 20}, 2, true},
+                      StoredStartCase{"FiveBuilt", {2, 5, 8, 11, 20}, 3, false},
+                      StoredStartCase{"TwoBuilt", {5, 8}, 0, false}),
+    [](const auto& info) {
+        int s = info.param.start;
+        return std::string(info.param.list) + (s < 0 ? "Minus" + std::to_string(-s) : std::to_string(s));
+    });
 
 TEST(TournamentRules, FinishedFromTheThirdGameOnAndStarsCountPerSide) {
     MemoryPrefStore prefs;

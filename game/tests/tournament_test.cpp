@@ -12,6 +12,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/common/level_button.hpp"
 #include "game/common/lock_badges.hpp"
+#include "game/common/pref_keys.hpp"
 #include "game/common/tournament.hpp"
 #include "game/common/tournament_bar.hpp"
 #include "game/tests/game_fixture.hpp"
@@ -168,6 +169,38 @@ TEST_F(TournamentTest, BackHomeOnlyBeforeAModeIsChosenAndTheLockHoldsOnCancel) {
     step();
     EXPECT_EQ(stored("curTorVal"), 100);
     EXPECT_TRUE(shown("Canvas/HomeSCreen"));
+}
+
+// A start no draw over these five games could make (they allow 0 to 2). Start 3 passes the
+// store's own bound and brings the scene to the tournament screen; 29 does not and leaves
+// the mode choice up. Either way the screen offers a fresh tournament with a game to play,
+// and nothing opened from the home list plays as a tournament game.
+TEST_F(TournamentTest, ADamagedStartIsDroppedAndTheNextTournamentDrawsAFittingOne) {
+    for (int damaged : {3, 29}) {
+        inTournament(0, damaged, 1);
+        if (!shown(kScreen)) press("Canvas/HomeSCreen/TournamentBtn");
+        ASSERT_TRUE(shown(kScreen)) << damaged;
+        EXPECT_TRUE(shown("Canvas/TournamentScreen/SelectionTournamentScreen/PvpBtn")) << damaged;
+        EXPECT_FALSE(shown(kPlay)) << damaged;
+        EXPECT_FALSE(tournamentRunning(prefs())) << damaged;
+
+        press("Canvas/TournamentScreen/BackBtn");
+        ASSERT_TRUE(shown("Canvas/HomeSCreen")) << damaged;
+        Level_Dummy* l = open(5);
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(shown("Canvas/choicePanel")) << "an ordinary game again, from " << damaged;
+
+        reloadScene();
+        press("Canvas/HomeSCreen/TournamentBtn");
+        prefs().setInt("curTorVal", damaged);  // left in the store when a mode is chosen
+        press("Canvas/TournamentScreen/SelectionTournamentScreen/PvpBtn");
+        int start = stored("curTorVal");
+        EXPECT_GE(start, 0) << damaged;
+        EXPECT_LE(start, 2) << damaged;
+        ASSERT_TRUE(shown(std::string(kPlay) + "/playButton")) << damaged;
+        EXPECT_NE(labelText(std::string(kPlay) + "/nextGameText"), "") << damaged;
+        resetTournament(prefs());
+    }
 }
 
 // The lock only guards the home screen: a locked game drawn into a tournament is played
