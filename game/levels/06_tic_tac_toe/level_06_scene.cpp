@@ -9,6 +9,7 @@
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/common/scene_pieces.hpp"
 #include "game/common/ui_manager.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/06_tic_tac_toe/level_06.hpp"
@@ -35,20 +36,6 @@ constexpr Color kLineHalo = kBoardFace;  // a dark edge that parts the line from
 
 // Drawing order, back to front.
 enum Layer { kBackground = -100, kFace = 0, kGrid = 1, kEmpty = 2, kMark = 3, kLineBelow = 4, kLineAbove = 5 };
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, 0};
-    return g;
-}
-
-ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
-    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
 
 // Strokes and rounded boxes are laid from overlapping flat pieces (bars and discs) rather
 // than drawn as one stroke or rounded rect: where the pieces of those merely meet, the

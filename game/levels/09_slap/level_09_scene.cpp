@@ -9,6 +9,7 @@
 #include "engine/effects/common_clips.hpp"
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
+#include "game/common/scene_pieces.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/09_slap/hand_drawing.hpp"
 #include "game/levels/09_slap/level_09.hpp"
@@ -41,20 +42,6 @@ constexpr Color kStarRim = Color::rgb(255, 120, 30);
 
 // Drawing order, back to front (hands use 2, and 15 while slapping).
 enum Order { kTable = -100, kTableMarks = -90, kArrow = 5, kStars = 20, kCorner = 30, kCornerText = 31 };
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, 0};
-    return g;
-}
-
-ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
-    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
 
 TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order) {
     TextRenderer& t = g.addComponent<TextRenderer>();

@@ -14,6 +14,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/common/scene_pieces.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/10_pool_ball/level_10.hpp"
 
@@ -66,20 +67,6 @@ enum Layer {
     kCounter = 30,
     kCounterText = 31,
 };
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}, float z = 0) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, z};
-    return g;
-}
-
-ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
-    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
 
 ShapeRenderer& disc(GameObject& g, float radius, Color color, int order, Vec2 offset = {}) {
     ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);

@@ -12,6 +12,7 @@
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "game/common/scene_pieces.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/11_sumo/level_11.hpp"
 #include "game/levels/11_sumo/level_11_tap_button.hpp"
@@ -59,20 +60,6 @@ enum Layer {
     kPadText = 12,
     kSparks = 60,
 };
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, 0};
-    return g;
-}
-
-ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
-    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
 
 ShapeRenderer& disc(GameObject& g, Vec2 at, float radius, Color color, int order) {
     ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);

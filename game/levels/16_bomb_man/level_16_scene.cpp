@@ -7,6 +7,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/common/multi_rez.hpp"
+#include "game/common/scene_pieces.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/16_bomb_man/arena_pictures.hpp"
 #include "game/levels/16_bomb_man/arena_pieces.hpp"
@@ -34,12 +35,6 @@ constexpr float kBomberBox = 0.76f;
 
 constexpr Color kBackdropColor = Color::rgb(40, 44, 62);
 constexpr Color kFrameColor = Color::rgb(24, 26, 38);
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, 0};
-    return g;
-}
 
 RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order) {
     RecipeRenderer& r = g.addComponent<RecipeRenderer>();

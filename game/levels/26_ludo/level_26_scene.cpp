@@ -12,6 +12,7 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
+#include "game/common/scene_pieces.hpp"
 #include "game/common/ui_style.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_ai.hpp"
@@ -69,20 +70,6 @@ enum Layer {
     kDie = 30,
     kEffects = 60
 };
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, 0};
-    return g;
-}
-
-ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
-    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
 
 ShapeRenderer& box(GameObject& g, Vec2 size, float radius, Color color, int order, Vec2 offset = {}) {
     ShapeRenderer& r = shape(g, radius > 0 ? ShapeRenderer::Shape::RoundedRect : ShapeRenderer::Shape::Rect, color,
