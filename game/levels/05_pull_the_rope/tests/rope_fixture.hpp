@@ -19,42 +19,19 @@
 #include "game/common/ui_manager.hpp"
 #include "game/levels/05_pull_the_rope/level_05.hpp"
 #include "game/levels/05_pull_the_rope/level_05_scene.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
-class RopeTest : public ::testing::Test {
+class RopeTest : public MiniGameTest {
 protected:
     static constexpr int kRedFinger = 1, kBlueFinger = 2;
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     void boot(const std::function<void(PrefStore&)>& beforeInstall = {}) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = false;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        if (beforeInstall) beforeInstall(engine->prefs());
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("PullTheRope");
-        list.registerLevel(levelNumber, buildLevel05, drawLevel05);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("PullTheRope", buildLevel05, drawLevel05, {1, false, beforeInstall});
     }
-
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
 
     Level_05* game() {
         GameObject* root = gm().levelRoot(levelNumber);

@@ -19,46 +19,23 @@
 #include "game/common/ui_manager.hpp"
 #include "game/levels/06_tic_tac_toe/level_06.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_scene.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
 inline constexpr Player R = Player::Player1, B = Player::Player2, C = Player::AI, _ = Player::None;
 
-class TicTacToeTest : public ::testing::Test {
+class TicTacToeTest : public MiniGameTest {
 protected:
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     // `beforeInstall` may set stored values the first scene should see.
     void boot(bool render = false, uint64_t seed = 1, const std::function<void(PrefStore&)>& beforeInstall = {}) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = render;
-        config.seed = seed;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        if (beforeInstall) beforeInstall(engine->prefs());
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("TicTacToe");
-        list.registerLevel(levelNumber, buildLevel06, drawLevel06);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("TicTacToe", buildLevel06, drawLevel06, {seed, render, beforeInstall});
     }
 
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
     float now() { return rt().time().time; }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
 
     Level_06* game() {
         GameObject* root = gm().levelRoot(levelNumber);

@@ -21,13 +21,12 @@
 #include "game/levels/09_slap/level_09.hpp"
 #include "game/levels/09_slap/level_09_ai.hpp"
 #include "game/levels/09_slap/level_09_scene.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
-class SlapTest : public ::testing::Test {
+class SlapTest : public MiniGameTest {
 public:  // the table cases of the tests drive the match through these too
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
@@ -35,31 +34,10 @@ public:  // the table cases of the tests drive the match through these too
         bootWith([controls](GameObject& root) { buildLevel09With(root, controls); }, seed, render);
     }
     void bootWith(LevelBuilder builder, uint64_t seed = 1, bool render = false) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = render;
-        config.seed = seed;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("Slap");
-        list.registerLevel(levelNumber, std::move(builder), drawLevel09);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("Slap", std::move(builder), drawLevel09, {seed, render, {}});
     }
 
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
     float now() { return rt().time().time; }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
     // Frames until `done` holds; false when `seconds` of game time pass first.
     bool waitFor(const std::function<bool()>& done, float seconds) {
         for (float t = 0; t < seconds; t += Engine::kHeadlessFrame) {

@@ -24,40 +24,18 @@
 #include "game/levels/10_pool_ball/level_10_scene.hpp"
 #include "game/levels/10_pool_ball/pool_shot_math.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
-class PoolTest : public ::testing::Test {
+class PoolTest : public MiniGameTest {
 protected:
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     void boot(bool render = false, uint64_t seed = 1) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = render;
-        config.seed = seed;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("PoolBall");
-        list.registerLevel(levelNumber, buildLevel10, drawLevel10);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("PoolBall", buildLevel10, drawLevel10, {seed, render, {}});
     }
-
-    Runtime& rt() { return engine->runtime(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
 
     Level_10* game() {
         GameObject* root = gm().levelRoot(levelNumber);

@@ -19,42 +19,19 @@
 #include "game/common/ui_manager.hpp"
 #include "game/levels/11_sumo/level_11.hpp"
 #include "game/levels/11_sumo/level_11_scene.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
-class SumoTest : public ::testing::Test {
+class SumoTest : public MiniGameTest {
 protected:
     static constexpr int kRedFinger = 1, kBlueFinger = 2;
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     void boot(const std::function<void(PrefStore&)>& beforeInstall = {}) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = false;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        if (beforeInstall) beforeInstall(engine->prefs());
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("Sumo");
-        list.registerLevel(levelNumber, buildLevel11, drawLevel11);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("Sumo", buildLevel11, drawLevel11, {1, false, beforeInstall});
     }
-
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
 
     Level_11* game() {
         GameObject* root = gm().levelRoot(levelNumber);

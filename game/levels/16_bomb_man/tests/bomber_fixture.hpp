@@ -28,45 +28,23 @@
 #include "game/levels/16_bomb_man/level_16_scene.hpp"
 #include "game/levels/16_bomb_man/level_16_slime.hpp"
 #include "game/levels/16_bomb_man/level_16_slime_controller.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
 using bomber::TileCell;
 
-class BomberTest : public ::testing::Test {
+class BomberTest : public MiniGameTest {
 protected:
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     void boot(bool render = false, uint64_t seed = 1) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = render;
-        config.seed = seed;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("BombMan");
-        list.registerLevel(levelNumber, buildLevel16, drawLevel16);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("BombMan", buildLevel16, drawLevel16, {seed, render, {}});
     }
 
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
     PhysicsWorld2D& physics() { return *rt().findSystem<PhysicsWorld2D>(); }
     float now() { return rt().time().time; }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
     // Frames until `done` holds; false if it never did within `seconds`.
     bool waitFor(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < int(seconds * 60) + 1; ++i) {

@@ -27,44 +27,21 @@
 #include "game/levels/26_ludo/level_26_token.hpp"
 #include "game/levels/26_ludo/level_26_waypoint.hpp"
 #include "game/levels/26_ludo/ludo_board.hpp"
+#include "game/tests/mini_game_fixture.hpp"
 
 namespace fo::game::testing {
 
 inline constexpr int kGoal = ludo::kPathLength - 1;
 
 // Public, so table cases can describe their steps as functions of the fixture.
-class LudoTest : public ::testing::Test {
+class LudoTest : public MiniGameTest {
 public:
-    std::unique_ptr<Engine> engine;
-    int levelNumber = -1;
 
     void SetUp() override { boot(); }
 
     void boot(uint64_t seed = 1, bool render = false) {
-        EngineConfig config;
-        config.headless = true;
-        config.memoryStore = true;
-        config.render = render;
-        config.seed = seed;
-        std::string error;
-        engine = Engine::create(config, &error);
-        ASSERT_TRUE(engine) << error;
-        engine->prefs().setInt("FirstTime", 1);  // the first minute without ads is not ours to test
-        LevelList list = productLevelList();
-        levelNumber = *list.indexOfKey("Ludo");
-        list.registerLevel(levelNumber, buildLevel26, drawLevel26);
-        installGame(*engine, std::move(list));
-        step();
+        bootGame("Ludo", buildLevel26, drawLevel26, {seed, render, {}});
     }
-
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
 
     Level_26* game() {
         GameObject* root = gm().levelRoot(levelNumber);
