@@ -16,19 +16,19 @@
 
 namespace fo::tools::testing {
 
-struct EngineSpec {
+struct ToolEngineSetup {
     bool render = false;
     int width = 540, height = 960;
     uint64_t seed = 1;
 };
 
-inline std::unique_ptr<Engine> makeEngine(const EngineSpec& spec = {}) {
+inline std::unique_ptr<Engine> makeEngine(const ToolEngineSetup& setup = {}) {
     EngineConfig c;
     c.headless = true;
-    c.render = spec.render;
-    c.width = spec.width;
-    c.height = spec.height;
-    c.seed = spec.seed;
+    c.render = setup.render;
+    c.width = setup.width;
+    c.height = setup.height;
+    c.seed = setup.seed;
     c.memoryStore = true;
     std::string error;
     auto e = Engine::create(c, &error);

@@ -83,7 +83,7 @@ TEST(Monkey, ShortRunOverTheTemplateGamesFindsNothing) {
 
 // Recorded without drawing, replayed with it: the same game, frame for frame.
 TEST(Monkey, ItsReplayPlaysTheSameGameWhenDrawn) {
-    EngineSpec small{.render = false, .width = 180, .height = 320, .seed = 9};
+    ToolEngineSetup small{.render = false, .width = 180, .height = 320, .seed = 9};
     auto live = makeEngine(small);
     installTemplateGame(*live);
     std::string replay = tempPath("faceoff-monkey-test-same.replay");
