@@ -12,7 +12,7 @@
 #include "engine/harness/headless_run.hpp"
 #include "engine/harness/options.hpp"
 #include "engine/harness/replay.hpp"
-#include "game/common/game_install.hpp"
+#include "game/game_install.hpp"
 #include "game/game.hpp"
 #include "game/levels/dummy/level_dummy.hpp"
 

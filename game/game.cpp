@@ -2,9 +2,9 @@
 #include "game/game.hpp"
 
 #include "engine/harness/engine.hpp"
-#include "game/common/game_install.hpp"
-#include "game/common/level_list.hpp"
-#include "game/common/lock_badges.hpp"
+#include "game/game_install.hpp"
+#include "game/base/level_list.hpp"
+#include "game/base/lock_badges.hpp"
 
 namespace fo::game {
 

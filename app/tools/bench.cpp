@@ -11,8 +11,8 @@
 #include "engine/harness/engine.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/common/game_context.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/base/game_context.hpp"
+#include "game/match/ui_manager.hpp"
 
 namespace fo::tools {
 

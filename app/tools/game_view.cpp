@@ -5,9 +5,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/selectable.hpp"
-#include "game/common/game_context.hpp"
-#include "game/common/game_manager.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/base/game_context.hpp"
+#include "game/match/game_manager.hpp"
+#include "game/match/ui_manager.hpp"
 
 namespace fo::tools {
 

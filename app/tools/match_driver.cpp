@@ -4,7 +4,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/common/game_manager.hpp"
+#include "game/match/game_manager.hpp"
 
 namespace fo::tools {
 

@@ -14,7 +14,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/match/ui_manager.hpp"
 
 namespace fo::tools {
 

@@ -6,8 +6,8 @@
 #include "engine/harness/services.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/common/pref_keys.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/base/pref_keys.hpp"
+#include "game/match/ui_manager.hpp"
 
 namespace fo::game {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "game/common/scene_singleton.hpp"
+#include "game/base/scene_singleton.hpp"
 #include "game/services/review_service.hpp"
 
 namespace fo::game {

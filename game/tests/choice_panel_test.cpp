@@ -1,9 +1,9 @@
 // The mode-choice panel: the favourite toggle and its mark, and the three-position
 // difficulty slider played with a finger.
 #include "engine/ui/slider.hpp"
-#include "game/common/custom_slider_handle.hpp"
-#include "game/common/difficulty_slider_rules.hpp"
-#include "game/common/player_selection_screen.hpp"
+#include "game/front/custom_slider_handle.hpp"
+#include "game/front/difficulty_slider_rules.hpp"
+#include "game/match/player_selection_screen.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/tests/game_fixture.hpp"
 

@@ -1,10 +1,10 @@
 // Sound, music, vibration and camera shake as the players' switches and the game's calls
 // drive them.
 #include "engine/graphics/camera_component.hpp"
-#include "game/common/camera_shake.hpp"
-#include "game/common/sound_manager.hpp"
-#include "game/common/speed_tracker.hpp"
-#include "game/common/vibration_manager.hpp"
+#include "game/feedback/camera_shake.hpp"
+#include "game/feedback/sound_manager.hpp"
+#include "game/feedback/speed_tracker.hpp"
+#include "game/feedback/vibration_manager.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {

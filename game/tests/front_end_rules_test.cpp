@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "game/common/difficulty_slider_rules.hpp"
-#include "game/common/level_icons.hpp"
-#include "game/common/level_list.hpp"
+#include "game/front/difficulty_slider_rules.hpp"
+#include "game/base/level_icons.hpp"
+#include "game/base/level_list.hpp"
 
 namespace fo::game {
 namespace {

@@ -9,8 +9,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "game/common/lock_badges.hpp"
-#include "game/common/ui_style.hpp"
+#include "game/base/lock_badges.hpp"
+#include "game/base/ui_style.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {

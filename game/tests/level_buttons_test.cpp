@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "game/common/game_context.hpp"
-#include "game/common/level_button.hpp"
-#include "game/common/lock_badges.hpp"
+#include "game/base/game_context.hpp"
+#include "game/front/level_button.hpp"
+#include "game/base/lock_badges.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/tests/game_fixture.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "engine/graphics/camera_component.hpp"
 #include "engine/store/sqlite_pref_store.hpp"
-#include "game/common/pref_keys.hpp"
+#include "game/base/pref_keys.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/game_object.hpp"
-#include "game/common/level_list.hpp"
+#include "game/base/level_list.hpp"
 
 namespace fo::game {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/harness/engine.hpp"
-#include "game/common/game_install.hpp"
-#include "game/common/game_manager.hpp"
-#include "game/common/level_builders.hpp"
-#include "game/common/level_list.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/game_install.hpp"
+#include "game/match/game_manager.hpp"
+#include "game/level_builders.hpp"
+#include "game/base/level_list.hpp"
+#include "game/match/ui_manager.hpp"
 
 namespace fo::game::testing {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "engine/store/memory_pref_store.hpp"
-#include "game/common/camera_fit.hpp"
-#include "game/common/canvas_match.hpp"
-#include "game/common/match_stats.hpp"
-#include "game/common/pref_keys.hpp"
-#include "game/common/sound_rules.hpp"
+#include "game/base/camera_fit.hpp"
+#include "game/base/canvas_match.hpp"
+#include "game/match/match_stats.hpp"
+#include "game/base/pref_keys.hpp"
+#include "game/feedback/sound_rules.hpp"
 #include "game/services/ad_pacing.hpp"
 
 namespace fo::game {

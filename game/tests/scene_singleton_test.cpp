@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.hpp"
-#include "game/common/scene_singleton.hpp"
+#include "game/base/scene_singleton.hpp"
 
 namespace fo::game {
 namespace {

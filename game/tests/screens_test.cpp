@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "game/common/ui_style.hpp"
+#include "game/base/ui_style.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {

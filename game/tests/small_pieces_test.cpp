@@ -1,7 +1,7 @@
 // The layout follower that keeps an object in place when a mini-game resizes its camera,
 // and the low-memory warning.
 #include "engine/graphics/camera_component.hpp"
-#include "game/common/resolution_setting.hpp"
+#include "game/match/resolution_setting.hpp"
 #include "game/services/low_memory_warning.hpp"
 #include "game/tests/game_fixture.hpp"
 

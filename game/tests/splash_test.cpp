@@ -1,9 +1,9 @@
 // The start-up splash: its resets, its fixed timing, the first-run welcome screen with the
 // play button and the privacy link, and its music under the player's switch.
 #include "engine/platform/link_opener.hpp"
-#include "game/common/game_context.hpp"
-#include "game/common/splash.hpp"
-#include "game/common/splash_scene.hpp"
+#include "game/base/game_context.hpp"
+#include "game/front/splash.hpp"
+#include "game/front/splash_scene.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {

@@ -8,9 +8,9 @@
 
 #include "engine/core/random.hpp"
 #include "engine/store/memory_pref_store.hpp"
-#include "game/common/level_list.hpp"
-#include "game/common/pref_keys.hpp"
-#include "game/common/tournament_rules.hpp"
+#include "game/base/level_list.hpp"
+#include "game/base/pref_keys.hpp"
+#include "game/tournament/tournament_rules.hpp"
 
 namespace fo::game {
 namespace {

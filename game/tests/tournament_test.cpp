@@ -10,11 +10,11 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/common/level_button.hpp"
-#include "game/common/lock_badges.hpp"
-#include "game/common/pref_keys.hpp"
-#include "game/common/tournament.hpp"
-#include "game/common/tournament_bar.hpp"
+#include "game/front/level_button.hpp"
+#include "game/base/lock_badges.hpp"
+#include "game/base/pref_keys.hpp"
+#include "game/tournament/tournament.hpp"
+#include "game/tournament/tournament_bar.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {

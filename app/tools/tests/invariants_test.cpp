@@ -7,7 +7,7 @@
 #include "app/tools/tests/tool_fixture.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/common/game_manager.hpp"
+#include "game/match/game_manager.hpp"
 #include "game/services/ads_manager.hpp"
 
 namespace fo::tools::testing {

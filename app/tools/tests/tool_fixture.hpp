@@ -11,7 +11,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/harness/engine.hpp"
-#include "game/common/game_install.hpp"
+#include "game/game_install.hpp"
 #include "game/levels/dummy/level_dummy.hpp"
 
 namespace fo::tools::testing {

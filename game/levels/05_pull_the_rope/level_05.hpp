@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 #include "game/levels/05_pull_the_rope/level_05_ai.hpp"
 #include "game/levels/05_pull_the_rope/level_05_sumo.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/levels/05_pull_the_rope/level_05_ai.hpp"
 
 #include "engine/core/log.hpp"
-#include "game/common/game_manager.hpp"
+#include "game/match/game_manager.hpp"
 #include "game/levels/05_pull_the_rope/level_05.hpp"
 
 namespace fo::game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/effects/animator.hpp"
-#include "game/common/sound_manager.hpp"
+#include "game/feedback/sound_manager.hpp"
 #include "game/levels/05_pull_the_rope/level_05.hpp"
 
 namespace fo::game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/common/sound_manager.hpp"
+#include "game/feedback/sound_manager.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_trigger.hpp"
 #include "game/services/ads_manager.hpp"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/graphics/renderer2d.hpp"
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_ai.hpp"
 #include "game/levels/06_tic_tac_toe/tic_tac_toe_board.hpp"
 

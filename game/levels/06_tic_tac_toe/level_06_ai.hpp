@@ -14,7 +14,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/random.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 #include "game/levels/06_tic_tac_toe/tic_tac_toe_board.hpp"
 
 namespace fo::game {

@@ -9,9 +9,9 @@
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/common/scene_pieces.hpp"
-#include "game/common/ui_manager.hpp"
-#include "game/common/ui_style.hpp"
+#include "game/kit/scene_pieces.hpp"
+#include "game/match/ui_manager.hpp"
+#include "game/base/ui_style.hpp"
 #include "game/levels/06_tic_tac_toe/level_06.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_trigger.hpp"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 
 namespace fo::game {
 

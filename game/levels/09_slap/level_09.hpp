@@ -14,8 +14,8 @@
 #include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "engine/graphics/renderer2d.hpp"
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 #include "game/levels/09_slap/slap_hand.hpp"
 #include "game/levels/09_slap/slap_rules.hpp"
 

@@ -17,7 +17,7 @@
 #include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 #include "game/levels/09_slap/slap_hand.hpp"
 
 namespace fo::game {

@@ -6,7 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/effects/animator.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/common/sound_manager.hpp"
+#include "game/feedback/sound_manager.hpp"
 #include "game/levels/10_pool_ball/pool_shot_math.hpp"
 #include "game/services/ads_manager.hpp"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/graphics/renderer2d.hpp"
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 #include "game/levels/10_pool_ball/level_10_ai.hpp"
 #include "game/levels/10_pool_ball/level_10_ball.hpp"
 #include "game/levels/10_pool_ball/level_10_cue_ball.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 
 namespace fo::game {
 

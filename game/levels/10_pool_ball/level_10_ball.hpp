@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/physics2d/physics2d.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 
 namespace fo::game {
 

@@ -14,8 +14,8 @@
 #include "engine/core/runtime.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/common/scene_pieces.hpp"
-#include "game/common/ui_style.hpp"
+#include "game/kit/scene_pieces.hpp"
+#include "game/base/ui_style.hpp"
 #include "game/levels/10_pool_ball/level_10.hpp"
 
 namespace fo::game {

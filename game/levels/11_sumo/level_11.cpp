@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/common/sound_manager.hpp"
+#include "game/feedback/sound_manager.hpp"
 #include "game/services/ads_manager.hpp"
 
 namespace fo::game {

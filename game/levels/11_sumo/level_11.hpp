@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 #include "game/levels/11_sumo/level_11_ai.hpp"
 #include "game/levels/11_sumo/level_11_sumo.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/levels/11_sumo/level_11_ai.hpp"
 
 #include "engine/core/log.hpp"
-#include "game/common/game_manager.hpp"
+#include "game/match/game_manager.hpp"
 #include "game/levels/11_sumo/level_11.hpp"
 
 namespace fo::game {

@@ -9,7 +9,7 @@
 #include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 
 namespace fo::game {
 

@@ -12,8 +12,8 @@
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "game/common/scene_pieces.hpp"
-#include "game/common/ui_style.hpp"
+#include "game/kit/scene_pieces.hpp"
+#include "game/base/ui_style.hpp"
 #include "game/levels/11_sumo/level_11.hpp"
 #include "game/levels/11_sumo/level_11_tap_button.hpp"
 

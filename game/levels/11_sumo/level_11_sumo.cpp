@@ -7,7 +7,7 @@
 #include "engine/effects/animator.hpp"
 #include "engine/physics2d/collision2d.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/common/sound_manager.hpp"
+#include "game/feedback/sound_manager.hpp"
 #include "game/levels/11_sumo/level_11.hpp"
 
 namespace fo::game {

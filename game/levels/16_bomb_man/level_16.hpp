@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/pathfinding/node_graph.hpp"
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 #include "game/levels/16_bomb_man/arena_layout.hpp"
 
 namespace fo::game {

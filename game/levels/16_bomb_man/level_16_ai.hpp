@@ -16,7 +16,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/pathfinding/node_graph.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 
 namespace fo::game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/match/ui_manager.hpp"
 #include "game/levels/16_bomb_man/arena_tags.hpp"
 #include "game/levels/16_bomb_man/ground_tilemap.hpp"
 #include "game/levels/16_bomb_man/level_16.hpp"

@@ -12,7 +12,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/joystick.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 #include "game/levels/16_bomb_man/arena_layout.hpp"
 
 namespace fo::game {

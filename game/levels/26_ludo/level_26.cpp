@@ -3,7 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/common/sound_manager.hpp"
+#include "game/feedback/sound_manager.hpp"
 #include "game/levels/26_ludo/level_26_ai.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"

@@ -12,8 +12,8 @@
 
 #include "engine/effects/particle_system.hpp"
 #include "engine/graphics/renderer2d.hpp"
-#include "game/common/level.hpp"
-#include "game/common/sound_clip.hpp"
+#include "game/match/level.hpp"
+#include "game/feedback/sound_clip.hpp"
 
 namespace fo::game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/match/ui_manager.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_dice_cube.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/match/ui_manager.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_ai.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"

@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/common/ui_manager.hpp"
+#include "game/match/ui_manager.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"
 #include "game/levels/26_ludo/level_26_waypoint.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/random.hpp"
-#include "game/common/enums.hpp"
+#include "game/base/enums.hpp"
 
 namespace fo::game::ludo {
 

@@ -4,8 +4,8 @@
 // the match is decided by the winner a test names in `scriptedWinner`.
 #pragma once
 
-#include "game/common/level.hpp"
-#include "game/common/level_list.hpp"
+#include "game/match/level.hpp"
+#include "game/base/level_list.hpp"
 
 namespace fo::game {
 

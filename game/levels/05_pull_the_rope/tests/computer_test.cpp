@@ -2,7 +2,7 @@
 // countdown's length, then one per its difficulty's interval; a double restart leaves one
 // tap chain, not two; a restart drops a pending bout set-up; and a restart after the match
 // is over is ignored.
-#include "game/common/game_manager.hpp"
+#include "game/match/game_manager.hpp"
 #include "game/levels/05_pull_the_rope/tests/rope_fixture.hpp"
 
 namespace fo::game::testing {

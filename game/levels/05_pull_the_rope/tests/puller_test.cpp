@@ -1,7 +1,7 @@
 // A puller on its own: the pose toggles though the arms' height has drifted by a float
 // hair, and a match started by the tournament from the controller's own wake still puts
 // each puller at its place in the scene with the body's constraints it was built with.
-#include "game/common/pref_keys.hpp"
+#include "game/base/pref_keys.hpp"
 #include "game/levels/05_pull_the_rope/tests/rope_fixture.hpp"
 
 namespace fo::game::testing {

@@ -2,7 +2,7 @@
 // length, then one tap per its difficulty's interval; a double restart leaves one tap chain,
 // not two; a restart drops a pending bout set-up; and a restart after the match is over is
 // ignored.
-#include "game/common/game_manager.hpp"
+#include "game/match/game_manager.hpp"
 #include "game/levels/11_sumo/tests/sumo_fixture.hpp"
 
 namespace fo::game::testing {

@@ -1,7 +1,7 @@
 // A wrestler on its own: the pose toggles though the arm's height has drifted by a float
 // hair, and a match started by the tournament from the controller's own wake still puts
 // each wrestler at its place in the scene with the body's constraints it was built with.
-#include "game/common/pref_keys.hpp"
+#include "game/base/pref_keys.hpp"
 #include "game/levels/11_sumo/tests/sumo_fixture.hpp"
 
 namespace fo::game::testing {

@@ -1,0 +1,443 @@
+#include "game/base/level_icons.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace fo::game {
+
+namespace {
+
+using V = Vec2;
+
+constexpr Color kWhite = Color::rgb(250, 250, 250);
+constexpr Color kInk = Color::rgb(34, 36, 48);
+constexpr Color kRedSide = Color::rgb(232, 65, 75);
+constexpr Color kBlueSide = Color::rgb(52, 120, 230);
+constexpr Color kGold = Color::rgb(255, 196, 61);
+constexpr Color kSteel = Color::rgb(190, 198, 210);
+constexpr Color kWood = Color::rgb(160, 104, 60);
+constexpr Color kGrass = Color::rgb(70, 160, 90);
+
+// Every drawing sits on a rounded tile of its own colour.
+SpriteRecipe tile(Color bg) {
+    SpriteRecipe r;
+    r.add(roundedTile(bg));
+    return r;
+}
+
+std::vector<V> star(V c, float outer, float inner, int points = 5, float turn = 0) {
+    std::vector<V> p;
+    for (int i = 0; i < points * 2; ++i) {
+        float a = turn + 1.5707963f + float(i) * 3.1415927f / float(points);
+        float rad = i % 2 ? inner : outer;
+        p.push_back({c.x + rad * std::cos(a), c.y + rad * std::sin(a)});
+    }
+    return p;
+}
+
+SpriteRecipe seaBattle() {
+    SpriteRecipe r = tile(Color::rgb(40, 110, 190));
+    r.add(SpritePolygon{{{-0.75f, -0.1f}, {0.75f, -0.1f}, {0.5f, -0.45f}, {-0.55f, -0.45f}}, Color::rgb(90, 96, 110)});
+    r.add(SpriteRect{Rect{-0.35f, -0.1f, 0.5f, 0.25f}, kSteel});
+    r.add(SpriteLine{{-0.1f, 0.15f}, {-0.1f, 0.65f}, 0.07f, kInk});
+    r.add(SpritePolygon{{{-0.1f, 0.65f}, {0.3f, 0.55f}, {-0.1f, 0.45f}}, kRedSide});
+    r.add(SpriteLine{{-0.8f, -0.62f}, {-0.3f, -0.62f}, 0.08f, kWhite});
+    r.add(SpriteLine{{0.1f, -0.75f}, {0.7f, -0.75f}, 0.08f, kWhite});
+    return r;
+}
+
+SpriteRecipe pingPong() {
+    SpriteRecipe r = tile(Color::rgb(40, 140, 100));
+    r.add(SpriteLine{{-0.9f, 0}, {0.9f, 0}, 0.05f, kWhite});
+    r.add(SpriteLine{{0.35f, -0.55f}, {0.65f, -0.85f}, 0.16f, kWood});
+    r.add(SpriteCircle{{0.15f, -0.35f}, 0.36f, kRedSide});
+    r.add(SpriteLine{{-0.35f, 0.55f}, {-0.65f, 0.85f}, 0.16f, kWood});
+    r.add(SpriteCircle{{-0.15f, 0.35f}, 0.36f, kBlueSide});
+    r.add(SpriteCircle{{0.45f, 0.3f}, 0.13f, kWhite});
+    return r;
+}
+
+SpriteRecipe spinWar() {
+    SpriteRecipe r = tile(Color::rgb(60, 50, 110));
+    r.add(SpriteRing{{0, 0}, 0.78f, 0.86f, Color::rgb(120, 110, 180)});
+    for (int i = 0; i < 3; ++i) {
+        float a = float(i) * 2.0943951f;
+        V tip{0.62f * std::cos(a), 0.62f * std::sin(a)};
+        V side{0.22f * std::cos(a + 1.2f), 0.22f * std::sin(a + 1.2f)};
+        r.add(SpritePolygon{{{0, 0}, side, tip}, i == 0 ? kRedSide : (i == 1 ? kGold : kBlueSide)});
+    }
+    r.add(SpriteCircle{{0, 0}, 0.18f, kWhite});
+    return r;
+}
+
+SpriteRecipe knifeHit() {
+    SpriteRecipe r = tile(Color::rgb(70, 52, 44));
+    r.add(SpriteCircle{{0, 0.25f}, 0.55f, kWood});
+    r.add(SpriteRing{{0, 0.25f}, 0.3f, 0.36f, Color::rgb(130, 82, 46)});
+    r.add(SpritePolygon{{{-0.06f, -0.3f}, {0.06f, -0.3f}, {0.06f, -0.62f}, {-0.06f, -0.62f}}, kSteel});
+    r.add(SpriteRoundedRect{Rect{-0.09f, -0.95f, 0.18f, 0.34f}, 0.06f, kRedSide});
+    r.add(SpriteLine{{0.5f, 0.62f}, {0.78f, 0.86f}, 0.1f, kSteel});
+    return r;
+}
+
+SpriteRecipe pullTheRope() {
+    SpriteRecipe r = tile(Color::rgb(120, 170, 70));
+    r.add(SpriteLine{{0, -0.8f}, {0, 0.8f}, 0.14f, Color::rgb(200, 160, 100)});
+    r.add(SpriteLine{{-0.7f, 0}, {0.7f, 0}, 0.05f, kWhite});
+    r.add(SpritePolygon{{{0, 0.08f}, {0.3f, 0.0f}, {0, -0.08f}}, kGold});
+    r.add(SpriteCircle{{0, -0.78f}, 0.18f, kRedSide});
+    r.add(SpriteCircle{{0, 0.78f}, 0.18f, kBlueSide});
+    return r;
+}
+
+SpriteRecipe ticTacToe() {
+    SpriteRecipe r = tile(kWhite);
+    for (float k : {-0.25f, 0.25f}) {
+        r.add(SpriteLine{{k, -0.75f}, {k, 0.75f}, 0.07f, kInk});
+        r.add(SpriteLine{{-0.75f, k}, {0.75f, k}, 0.07f, kInk});
+    }
+    r.add(SpriteLine{{-0.68f, 0.68f}, {-0.38f, 0.38f}, 0.1f, kRedSide});
+    r.add(SpriteLine{{-0.68f, 0.38f}, {-0.38f, 0.68f}, 0.1f, kRedSide});
+    r.add(SpriteLine{{-0.15f, 0.15f}, {0.15f, -0.15f}, 0.1f, kRedSide});
+    r.add(SpriteLine{{-0.15f, -0.15f}, {0.15f, 0.15f}, 0.1f, kRedSide});
+    r.add(SpriteRing{{0.52f, -0.52f}, 0.1f, 0.2f, kBlueSide});
+    r.add(SpriteRing{{0.52f, 0.52f}, 0.1f, 0.2f, kBlueSide});
+    return r;
+}
+
+SpriteRecipe fourInARow() {
+    SpriteRecipe r = tile(Color::rgb(230, 236, 245));
+    r.add(SpriteRoundedRect{Rect{-0.85f, -0.8f, 1.7f, 1.45f}, 0.12f, Color::rgb(40, 80, 180)});
+    const Color grid[3][4] = {{kWhite, kWhite, kRedSide, kWhite},
+                              {kWhite, kRedSide, kGold, kWhite},
+                              {kRedSide, kGold, kGold, kRedSide}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            r.add(SpriteCircle{{-0.6f + 0.4f * float(col), 0.35f - 0.42f * float(row)}, 0.15f, grid[row][col]});
+    return r;
+}
+
+SpriteRecipe trafficJam() {
+    SpriteRecipe r = tile(Color::rgb(80, 84, 96));
+    r.add(SpriteLine{{0, -0.85f}, {0, -0.45f}, 0.06f, kGold});
+    r.add(SpriteLine{{0, -0.2f}, {0, 0.2f}, 0.06f, kGold});
+    r.add(SpriteLine{{0, 0.45f}, {0, 0.85f}, 0.06f, kGold});
+    r.add(SpriteRoundedRect{Rect{-0.7f, -0.7f, 0.45f, 0.8f}, 0.12f, kRedSide});
+    r.add(SpriteRect{Rect{-0.62f, -0.2f, 0.29f, 0.18f}, Color::rgb(200, 230, 255)});
+    r.add(SpriteRoundedRect{Rect{0.25f, -0.1f, 0.45f, 0.8f}, 0.12f, kBlueSide});
+    r.add(SpriteRect{Rect{0.33f, 0.02f, 0.29f, 0.18f}, Color::rgb(200, 230, 255)});
+    return r;
+}
+
+SpriteRecipe slap() {
+    SpriteRecipe r = tile(Color::rgb(255, 140, 90));
+    constexpr Color skin = Color::rgb(255, 214, 170);
+    r.add(SpriteRoundedRect{Rect{-0.45f, -0.7f, 0.9f, 0.85f}, 0.3f, skin});
+    for (int i = 0; i < 4; ++i) {
+        float x = -0.4f + 0.27f * float(i);
+        r.add(SpriteRoundedRect{Rect{x, 0.0f, 0.2f, 0.75f - 0.1f * std::fabs(float(i) - 1.5f)}, 0.1f, skin});
+    }
+    r.add(SpriteRoundedRect{Rect{-0.78f, -0.35f, 0.42f, 0.2f}, 0.1f, skin});
+    r.add(SpriteLine{{0.6f, 0.55f}, {0.85f, 0.75f}, 0.06f, kWhite});
+    r.add(SpriteLine{{0.62f, 0.3f}, {0.9f, 0.32f}, 0.06f, kWhite});
+    return r;
+}
+
+SpriteRecipe poolBall() {
+    SpriteRecipe r = tile(Color::rgb(30, 120, 70));
+    const Color balls[] = {kGold, kRedSide, kBlueSide, Color::rgb(250, 140, 40), kInk, Color::rgb(140, 60, 170)};
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i <= row; ++i)
+            r.add(SpriteCircle{{-0.23f * float(row) + 0.46f * float(i), 0.5f - 0.4f * float(row)}, 0.21f, balls[n++]});
+    r.add(SpriteCircle{{0, -0.68f}, 0.2f, kWhite});
+    return r;
+}
+
+SpriteRecipe sumo() {
+    SpriteRecipe r = tile(Color::rgb(226, 196, 140));
+    r.add(SpriteRing{{0, 0}, 0.72f, 0.82f, kWhite});
+    r.add(SpriteCircle{{0, -0.3f}, 0.34f, kRedSide});
+    r.add(SpriteCircle{{0, 0.3f}, 0.34f, kBlueSide});
+    r.add(SpriteRect{Rect{-0.3f, -0.38f, 0.6f, 0.1f}, kInk});
+    r.add(SpriteRect{Rect{-0.3f, 0.28f, 0.6f, 0.1f}, kInk});
+    return r;
+}
+
+SpriteRecipe penaltyKicks() {
+    SpriteRecipe r = tile(kGrass);
+    r.add(SpriteLine{{-0.75f, 0.0f}, {-0.75f, 0.7f}, 0.08f, kWhite});
+    r.add(SpriteLine{{0.75f, 0.0f}, {0.75f, 0.7f}, 0.08f, kWhite});
+    r.add(SpriteLine{{-0.75f, 0.7f}, {0.75f, 0.7f}, 0.08f, kWhite});
+    for (float x : {-0.4f, 0.0f, 0.4f}) r.add(SpriteLine{{x, 0.05f}, {x, 0.65f}, 0.025f, Color::rgb(200, 230, 200)});
+    r.add(SpriteCircle{{0.1f, -0.5f}, 0.28f, kWhite});
+    r.add(SpritePolygon{star({0.1f, -0.5f}, 0.12f, 0.12f, 5), kInk});
+    return r;
+}
+
+SpriteRecipe moneyGrabber() {
+    SpriteRecipe r = tile(Color::rgb(60, 150, 110));
+    r.add(SpriteRoundedRect{Rect{-0.8f, 0.1f, 1.0f, 0.55f}, 0.08f, Color::rgb(150, 220, 160)});
+    r.add(SpriteCircle{{-0.3f, 0.375f}, 0.16f, Color::rgb(60, 150, 110)});
+    for (int i = 0; i < 3; ++i) {
+        float y = -0.65f + 0.2f * float(i);
+        r.add(SpriteRoundedRect{Rect{-0.05f, y, 0.8f, 0.22f}, 0.11f, Color::rgb(220, 160, 30)});
+        r.add(SpriteRoundedRect{Rect{-0.05f, y + 0.05f, 0.8f, 0.17f}, 0.085f, kGold});
+    }
+    return r;
+}
+
+SpriteRecipe tank() {
+    SpriteRecipe r = tile(Color::rgb(190, 170, 110));
+    constexpr Color olive = Color::rgb(90, 110, 60);
+    r.add(SpriteRoundedRect{Rect{-0.75f, -0.6f, 1.5f, 0.3f}, 0.15f, kInk});
+    r.add(SpriteRoundedRect{Rect{-0.65f, -0.35f, 1.3f, 0.45f}, 0.1f, olive});
+    r.add(SpriteCircle{{-0.05f, 0.2f}, 0.3f, Color::rgb(110, 130, 74)});
+    r.add(SpriteLine{{0.15f, 0.3f}, {0.8f, 0.6f}, 0.13f, olive});
+    return r;
+}
+
+SpriteRecipe swordThrow() {
+    SpriteRecipe r = tile(Color::rgb(100, 60, 130));
+    r.add(SpritePolygon{{{-0.6f, 0.75f}, {-0.45f, 0.75f}, {0.3f, -0.05f}, {0.15f, -0.2f}}, kSteel});
+    r.add(SpriteLine{{0.05f, -0.35f}, {0.45f, 0.05f}, 0.1f, kGold});
+    r.add(SpriteLine{{0.25f, -0.15f}, {0.6f, -0.5f}, 0.12f, kWood});
+    r.add(SpriteCircle{{0.65f, -0.55f}, 0.1f, kGold});
+    return r;
+}
+
+SpriteRecipe bombMan() {
+    SpriteRecipe r = tile(Color::rgb(245, 150, 50));
+    r.add(SpriteCircle{{-0.1f, -0.15f}, 0.55f, kInk});
+    r.add(SpriteCircle{{-0.3f, 0.05f}, 0.12f, Color::rgb(110, 112, 130)});
+    r.add(SpriteRect{Rect{0.12f, 0.28f, 0.2f, 0.18f}, Color::rgb(80, 80, 90)});
+    r.add(SpriteLine{{0.22f, 0.46f}, {0.45f, 0.7f}, 0.06f, kWood});
+    r.add(SpritePolygon{star({0.52f, 0.76f}, 0.22f, 0.09f, 6), Color::rgb(255, 235, 90)});
+    return r;
+}
+
+SpriteRecipe rythmHammer() {
+    SpriteRecipe r = tile(Color::rgb(90, 140, 200));
+    r.add(SpriteRect{Rect{-0.85f, -0.85f, 1.7f, 0.3f}, kWood});
+    r.add(SpriteRect{Rect{0.25f, -0.55f, 0.07f, 0.35f}, kSteel});
+    r.add(SpriteRect{Rect{0.14f, -0.22f, 0.29f, 0.06f}, kSteel});
+    r.add(SpriteLine{{-0.55f, -0.1f}, {0.1f, 0.55f}, 0.12f, kWood});
+    r.add(SpritePolygon{{{-0.02f, 0.75f}, {0.12f, 0.89f}, {0.5f, 0.51f}, {0.36f, 0.37f}}, Color::rgb(80, 84, 96)});
+    return r;
+}
+
+SpriteRecipe klutz() {
+    SpriteRecipe r = tile(Color::rgb(120, 200, 230));
+    r.add(SpriteRoundedRect{Rect{-0.35f, -0.85f, 0.7f, 1.7f}, 0.2f, kInk});
+    r.add(SpriteCircle{{0, 0.5f}, 0.22f, kRedSide});
+    r.add(SpriteCircle{{0, 0.0f}, 0.22f, Color::rgb(110, 100, 60)});
+    r.add(SpriteCircle{{0, -0.5f}, 0.22f, Color::rgb(80, 220, 110)});
+    return r;
+}
+
+SpriteRecipe glutonouGhost() {
+    SpriteRecipe r = tile(Color::rgb(40, 30, 80));
+    constexpr Color ghost = Color::rgb(235, 235, 255);
+    r.add(SpriteCircle{{-0.15f, 0.15f}, 0.5f, ghost});
+    r.add(SpriteRect{Rect{-0.65f, -0.55f, 1.0f, 0.7f}, ghost});
+    r.add(SpritePolygon{{{-0.65f, -0.45f}, {-0.65f, -0.55f}, {-0.48f, -0.8f}, {-0.32f, -0.55f}, {-0.15f, -0.8f}, {0.02f, -0.55f},
+                         {0.18f, -0.8f}, {0.35f, -0.55f}, {0.35f, -0.45f}},
+                        ghost});
+    r.add(SpriteCircle{{-0.32f, 0.2f}, 0.1f, kInk});
+    r.add(SpriteCircle{{0.02f, 0.2f}, 0.1f, kInk});
+    r.add(SpriteCircle{{0.62f, -0.35f}, 0.16f, kRedSide});
+    r.add(SpriteLine{{0.62f, -0.2f}, {0.72f, 0.1f}, 0.04f, kGrass});
+    return r;
+}
+
+SpriteRecipe minesAreComing() {
+    SpriteRecipe r = tile(Color::rgb(30, 90, 120));
+    for (int i = 0; i < 8; ++i) {
+        float a = float(i) * 0.7853982f;
+        r.add(SpriteLine{{0, 0}, {0.62f * std::cos(a), 0.62f * std::sin(a)}, 0.1f, Color::rgb(60, 64, 76)});
+    }
+    r.add(SpriteCircle{{0, 0}, 0.45f, Color::rgb(60, 64, 76)});
+    r.add(SpriteCircle{{-0.15f, 0.15f}, 0.1f, Color::rgb(140, 144, 160)});
+    r.add(SpriteCircle{{0.62f, 0.62f}, 0.09f, kRedSide});
+    return r;
+}
+
+SpriteRecipe spaceKill() {
+    SpriteRecipe r = tile(Color::rgb(20, 22, 50));
+    for (V s : {V{-0.7f, 0.6f}, V{0.6f, 0.75f}, V{-0.5f, -0.7f}, V{0.75f, -0.3f}, V{-0.8f, -0.1f}})
+        r.add(SpriteCircle{s, 0.04f, kWhite});
+    r.add(SpritePolygon{{{0, 0.8f}, {0.25f, 0.2f}, {0.25f, -0.4f}, {-0.25f, -0.4f}, {-0.25f, 0.2f}}, kSteel});
+    r.add(SpriteCircle{{0, 0.2f}, 0.12f, kBlueSide});
+    r.add(SpritePolygon{{{-0.25f, -0.1f}, {-0.5f, -0.5f}, {-0.25f, -0.4f}}, kRedSide});
+    r.add(SpritePolygon{{{0.25f, -0.1f}, {0.5f, -0.5f}, {0.25f, -0.4f}}, kRedSide});
+    r.add(SpritePolygon{{{-0.15f, -0.4f}, {0.15f, -0.4f}, {0, -0.75f}}, Color::rgb(255, 170, 40)});
+    return r;
+}
+
+SpriteRecipe deffendTheEarth() {
+    SpriteRecipe r = tile(Color::rgb(16, 20, 44));
+    r.add(SpriteCircle{{0, 0}, 0.55f, Color::rgb(50, 130, 230)});
+    r.add(SpritePolygon{{{-0.35f, 0.3f}, {0.0f, 0.45f}, {0.1f, 0.1f}, {-0.2f, -0.05f}}, kGrass});
+    r.add(SpritePolygon{{{0.15f, -0.15f}, {0.45f, -0.05f}, {0.3f, -0.4f}}, kGrass});
+    r.add(SpriteCircle{{0.7f, 0.65f}, 0.13f, Color::rgb(140, 130, 120)});
+    r.add(SpriteLine{{0.78f, 0.73f}, {0.95f, 0.9f}, 0.05f, Color::rgb(255, 170, 40)});
+    return r;
+}
+
+SpriteRecipe happyToMeet() {
+    SpriteRecipe r = tile(Color::rgb(255, 170, 190));
+    auto face = [&](V c, Color col) {
+        r.add(SpriteCircle{c, 0.36f, col});
+        r.add(SpriteCircle{{c.x - 0.12f, c.y + 0.08f}, 0.06f, kInk});
+        r.add(SpriteCircle{{c.x + 0.12f, c.y + 0.08f}, 0.06f, kInk});
+        r.add(SpriteLine{{c.x - 0.12f, c.y - 0.12f}, {c.x + 0.12f, c.y - 0.12f}, 0.05f, kInk});
+    };
+    face({-0.42f, -0.35f}, kRedSide);
+    face({0.42f, -0.35f}, kBlueSide);
+    r.add(SpriteCircle{{-0.12f, 0.5f}, 0.16f, kRedSide});
+    r.add(SpriteCircle{{0.12f, 0.5f}, 0.16f, kRedSide});
+    r.add(SpritePolygon{{{-0.27f, 0.45f}, {0.27f, 0.45f}, {0, 0.12f}}, kRedSide});
+    return r;
+}
+
+SpriteRecipe cardPairs() {
+    SpriteRecipe r = tile(Color::rgb(60, 150, 160));
+    r.add(SpriteRoundedRect{Rect{-0.75f, -0.6f, 0.7f, 1.0f}, 0.1f, kWhite});
+    r.add(SpriteRoundedRect{Rect{0.05f, -0.4f, 0.7f, 1.0f}, 0.1f, kWhite});
+    r.add(SpritePolygon{{{-0.4f, 0.2f}, {-0.2f, -0.1f}, {-0.4f, -0.4f}, {-0.6f, -0.1f}}, kRedSide});
+    r.add(SpritePolygon{{{0.4f, 0.4f}, {0.6f, 0.1f}, {0.4f, -0.2f}, {0.2f, 0.1f}}, kRedSide});
+    return r;
+}
+
+SpriteRecipe runner() {
+    SpriteRecipe r = tile(Color::rgb(230, 110, 70));
+    r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
+    r.add(SpriteLine{{-0.45f, -0.65f}, {-0.45f, -0.05f}, 0.07f, kWhite});
+    r.add(SpriteLine{{0.45f, -0.65f}, {0.45f, -0.05f}, 0.07f, kWhite});
+    r.add(SpriteRect{Rect{-0.55f, -0.15f, 1.1f, 0.16f}, kRedSide});
+    r.add(SpriteRect{Rect{-0.2f, -0.15f, 0.4f, 0.16f}, kWhite});
+    r.add(SpriteCircle{{0.0f, 0.6f}, 0.16f, kInk});
+    r.add(SpriteLine{{0.0f, 0.45f}, {-0.1f, 0.15f}, 0.09f, kInk});
+    r.add(SpriteLine{{-0.1f, 0.15f}, {-0.45f, 0.2f}, 0.08f, kInk});
+    r.add(SpriteLine{{-0.1f, 0.15f}, {0.25f, 0.05f}, 0.08f, kInk});
+    return r;
+}
+
+SpriteRecipe ludo() {
+    SpriteRecipe r = tile(kWhite);
+    r.add(SpriteRect{Rect{-0.8f, 0.1f, 0.7f, 0.7f}, kRedSide});
+    r.add(SpriteRect{Rect{0.1f, 0.1f, 0.7f, 0.7f}, kGrass});
+    r.add(SpriteRect{Rect{-0.8f, -0.8f, 0.7f, 0.7f}, kBlueSide});
+    r.add(SpriteRect{Rect{0.1f, -0.8f, 0.7f, 0.7f}, kGold});
+    r.add(SpritePolygon{{{-0.1f, 0.1f}, {0.1f, 0.1f}, {0, 0}}, kInk});
+    for (V c : {V{-0.45f, 0.45f}, V{0.45f, 0.45f}, V{-0.45f, -0.45f}, V{0.45f, -0.45f}})
+        r.add(SpriteCircle{c, 0.18f, kWhite});
+    return r;
+}
+
+SpriteRecipe tennis() {
+    SpriteRecipe r = tile(Color::rgb(70, 120, 200));
+    r.add(SpriteLine{{0.15f, -0.2f}, {0.6f, -0.8f}, 0.14f, kWood});
+    r.add(SpriteCircle{{-0.2f, 0.25f}, 0.5f, kRedSide});
+    r.add(SpriteCircle{{-0.2f, 0.25f}, 0.4f, Color::rgb(250, 230, 230)});
+    for (float k : {-0.2f, 0.0f, 0.2f}) {
+        r.add(SpriteLine{{-0.2f + k, -0.1f}, {-0.2f + k, 0.6f}, 0.025f, kRedSide});
+        r.add(SpriteLine{{-0.55f, 0.25f + k}, {0.15f, 0.25f + k}, 0.025f, kRedSide});
+    }
+    r.add(SpriteCircle{{0.6f, 0.5f}, 0.17f, Color::rgb(220, 240, 80)});
+    return r;
+}
+
+SpriteRecipe happyDragons() {
+    SpriteRecipe r = tile(Color::rgb(250, 210, 120));
+    constexpr Color scales = Color::rgb(70, 170, 90);
+    r.add(SpritePolygon{{{-0.55f, 0.45f}, {-0.35f, 0.85f}, {-0.2f, 0.45f}}, scales});
+    r.add(SpriteCircle{{-0.35f, 0.1f}, 0.45f, scales});
+    r.add(SpriteRoundedRect{Rect{-0.1f, -0.2f, 0.5f, 0.35f}, 0.15f, scales});
+    r.add(SpriteCircle{{-0.4f, 0.25f}, 0.1f, kWhite});
+    r.add(SpriteCircle{{-0.37f, 0.25f}, 0.05f, kInk});
+    r.add(SpritePolygon{{{0.38f, 0.0f}, {0.9f, 0.3f}, {0.75f, 0.0f}, {0.9f, -0.3f}}, Color::rgb(245, 110, 40)});
+    r.add(SpriteCircle{{0.0f, -0.7f}, 0.14f, kRedSide});
+    return r;
+}
+
+SpriteRecipe bowling() {
+    SpriteRecipe r = tile(Color::rgb(200, 150, 100));
+    r.add(SpriteCircle{{0.35f, 0.05f}, 0.24f, kWhite});
+    r.add(SpriteCircle{{0.35f, -0.45f}, 0.34f, kWhite});
+    r.add(SpriteCircle{{0.35f, 0.45f}, 0.15f, kWhite});
+    r.add(SpriteRect{Rect{0.16f, 0.1f, 0.38f, 0.08f}, kRedSide});
+    r.add(SpriteCircle{{-0.4f, -0.45f}, 0.38f, kInk});
+    r.add(SpriteCircle{{-0.5f, -0.3f}, 0.06f, kSteel});
+    r.add(SpriteCircle{{-0.32f, -0.3f}, 0.06f, kSteel});
+    r.add(SpriteCircle{{-0.42f, -0.15f}, 0.06f, kSteel});
+    return r;
+}
+
+SpriteRecipe paintFight() {
+    SpriteRecipe r = tile(kWhite);
+    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.35f, kRedSide});
+    r.add(SpriteCircle{{-0.15f, -0.6f}, 0.2f, kRedSide});
+    r.add(SpriteCircle{{0.5f, 0.5f}, 0.3f, kBlueSide});
+    r.add(SpriteRoundedRect{Rect{-0.55f, 0.3f, 0.9f, 0.32f}, 0.1f, kGold});
+    r.add(SpriteLine{{0.35f, 0.46f}, {0.55f, 0.46f}, 0.06f, kInk});
+    r.add(SpriteLine{{0.55f, 0.46f}, {0.55f, 0.05f}, 0.06f, kInk});
+    r.add(SpriteLine{{0.55f, 0.05f}, {0.2f, -0.35f}, 0.12f, kWood});
+    return r;
+}
+
+SpriteRecipe dalgona() {
+    SpriteRecipe r = tile(Color::rgb(120, 80, 60));
+    r.add(SpriteCircle{{0, 0}, 0.78f, Color::rgb(225, 170, 80)});
+    r.add(SpriteRing{{0, 0}, 0.7f, 0.78f, Color::rgb(190, 130, 50)});
+    r.add(SpritePolygon{star({0, 0}, 0.48f, 0.2f), Color::rgb(170, 110, 40)});
+    r.add(SpritePolygon{star({0, 0}, 0.4f, 0.16f), Color::rgb(235, 190, 110)});
+    return r;
+}
+
+const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
+    static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
+        {"SeaBattle", seaBattle},     {"PingPong", pingPong},
+        {"SpinWar", spinWar},         {"KnifeHit", knifeHit},
+        {"PullTheRope", pullTheRope}, {"TicTacToe", ticTacToe},
+        {"FourInARow", fourInARow},   {"TrafficJam", trafficJam},
+        {"Slap", slap},               {"PoolBall", poolBall},
+        {"Sumo", sumo},               {"PenaltyKicks", penaltyKicks},
+        {"MoneyGrabber", moneyGrabber}, {"Tank", tank},
+        {"SwordThrow", swordThrow},   {"BombMan", bombMan},
+        {"RythmHammer", rythmHammer}, {"Klutz", klutz},
+        {"GlutonouGhost", glutonouGhost}, {"MinesAreComing", minesAreComing},
+        {"SpaceKill", spaceKill},     {"DeffendTheEarth", deffendTheEarth},
+        {"HappyToMeet", happyToMeet}, {"CardPairs", cardPairs},
+        {"Runner", runner},           {"Ludo", ludo},
+        {"Tennis", tennis},           {"HappyDragons", happyDragons},
+        {"Bowling", bowling},         {"PaintFight", paintFight},
+        {"Dalgona", dalgona},
+    };
+    return table;
+}
+
+}  // namespace
+
+SpritePolygon roundedTile(Color color, float radius) {
+    constexpr int kSteps = 6;
+    const Vec2 centres[4] = {{1 - radius, 1 - radius}, {-1 + radius, 1 - radius}, {-1 + radius, -1 + radius},
+                             {1 - radius, -1 + radius}};
+    std::vector<Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= kSteps; ++i) {
+            float a = (float(corner) + float(i) / kSteps) * 1.5707963f;
+            outline.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    return SpritePolygon{outline, color};
+}
+
+std::optional<SpriteRecipe> levelIcon(std::string_view key) {
+    auto it = drawings().find(key);
+    if (it == drawings().end()) return std::nullopt;
+    return it->second();
+}
+
+}  // namespace fo::game

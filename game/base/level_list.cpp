@@ -1,0 +1,108 @@
+#include "game/base/level_list.hpp"
+
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "game/base/level_icons.hpp"
+
+namespace fo::game {
+
+LevelList::LevelList(std::vector<LevelEntry> entries) : entries_(std::move(entries)) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const std::string& k = entries_[i].key;
+        std::string where = "level " + std::to_string(i) + " ('" + k + "')";
+        if (k.empty()) throw std::invalid_argument("level " + std::to_string(i) + ": the name key is empty");
+        for (unsigned char c : k)
+            if (!std::isalnum(c) || c > 127)
+                throw std::invalid_argument(where + ": a name key may hold only ASCII letters and digits");
+        if (!seen.insert(k).second) throw std::invalid_argument(where + ": the name key is used twice");
+        if (entries_[i].title.empty()) throw std::invalid_argument(where + ": the title is empty");
+    }
+}
+
+std::optional<int> LevelList::indexOfKey(const std::string& key) const {
+    for (int i = 0; i < size(); ++i)
+        if (entries_[size_t(i)].key == key) return i;
+    return std::nullopt;
+}
+
+LevelList& LevelList::registerLevel(int index, LevelBuilder build, LevelPicture picture) {
+    if (!contains(index))
+        throw std::out_of_range("registerLevel: level " + std::to_string(index) + " is outside 0.." +
+                                std::to_string(size() - 1));
+    entries_[size_t(index)].build = std::move(build);
+    if (picture) entries_[size_t(index)].picture = std::move(picture);
+    return *this;
+}
+
+std::string LevelList::describe() const {
+    std::ostringstream out;
+    for (int i = 0; i < size(); ++i) {
+        const LevelEntry& e = entries_[size_t(i)];
+        out << i << "\t" << e.key << "\t" << e.title << "\t" << (e.built() ? "built" : "not built") << "\n";
+    }
+    return out.str();
+}
+
+std::optional<std::string> LevelList::whyNotOpenable(int index) const {
+    if (size() == 0) return "level " + std::to_string(index) + ": the level list is empty";
+    if (!contains(index))
+        return "level " + std::to_string(index) + " is out of range: valid levels are 0.." + std::to_string(size() - 1);
+    if (built(index)) return std::nullopt;
+    std::string built;
+    for (int i = 0; i < size(); ++i)
+        if (entries_[size_t(i)].built()) built += (built.empty() ? "" : ", ") + std::to_string(i);
+    return "level " + std::to_string(index) + " (" + entries_[size_t(index)].key + ") is not built yet; " +
+           (built.empty() ? "no level is built yet" : "built levels: " + built) + " (see --list)";
+}
+
+LevelList allLevels() {
+    // The order is fixed: level numbers are referred to by the framework (0, 16, 17, 30)
+    // and by the tournament, and the keys are stored on players' devices.
+    std::vector<LevelEntry> e = {
+        {"SeaBattle", "Sea Battle", {}, {}},         {"PingPong", "Ping Pong", {}, {}},
+        {"SpinWar", "Spin War", {}, {}},             {"KnifeHit", "Knife Hit", {}, {}},
+        {"PullTheRope", "Pull the Rope", {}, {}},    {"TicTacToe", "Tic Tac Toe", {}, {}},
+        {"FourInARow", "Four in a Row", {}, {}},     {"TrafficJam", "Traffic Jam", {}, {}},
+        {"Slap", "Slap", {}, {}},                    {"PoolBall", "Pool Ball", {}, {}},
+        {"Sumo", "Sumo", {}, {}},                    {"PenaltyKicks", "Penalty Kicks", {}, {}},
+        {"MoneyGrabber", "Money Grabber", {}, {}},   {"Tank", "Tank", {}, {}},
+        {"SwordThrow", "Sword Throw", {}, {}},       {"BombMan", "Bomb Man", {}, {}},
+        {"RythmHammer", "Rhythm Hammer", {}, {}},    {"Klutz", "Klutz", {}, {}},
+        {"GlutonouGhost", "Gluttonous Ghost", {}, {}}, {"MinesAreComing", "Mines Are Coming", {}, {}},
+        {"SpaceKill", "Space Kill", {}, {}},         {"DeffendTheEarth", "Defend the Earth", {}, {}},
+        {"HappyToMeet", "Happy to Meet", {}, {}},    {"CardPairs", "Card Pairs", {}, {}},
+        {"Runner", "Runner", {}, {}},                {"Ludo", "Ludo", {}, {}},
+        {"Tennis", "Tennis", {}, {}},                {"HappyDragons", "Happy Dragons", {}, {}},
+        {"Bowling", "Bowling", {}, {}},              {"PaintFight", "Paint Fight", {}, {}},
+        {"Dalgona", "Dalgona", {}, {}},
+    };
+    return LevelList(std::move(e));
+}
+
+SpriteRecipe levelPicture(const LevelEntry& entry) {
+    if (entry.picture) return entry.picture();
+    if (auto icon = levelIcon(entry.key)) return *icon;
+    std::string initials;
+    bool take = true;
+    for (char c : entry.title) {
+        if (c == ' ') {
+            take = true;
+        } else if (take) {
+            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            take = false;
+        }
+    }
+    if (initials.size() > 3) initials.resize(3);
+    SpriteRecipe r;
+    r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.3f, Color::rgb(255, 196, 61)});
+    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.3f, Colors::red});
+    r.add(SpriteCircle{{0.45f, 0.45f}, 0.3f, Colors::blue});
+    r.add(SpriteText{initials, 0.8f, Color::rgb(40, 40, 60), TextAlign::centered(), {0, 0}, true});
+    return r;
+}
+
+}  // namespace fo::game

@@ -1,0 +1,114 @@
+// The base of every mini-game controller: the camera fit, the mode choice, the countdown
+// start, the shared winner routine, the exit routine, the blinking turn marker and the
+// design events of a match.
+//
+// One decision per match: after ShowWinner, or after the exit started leaving, a second
+// ShowWinner, a RestartGame or another exit only logs. Starting or restarting a match
+// cancels every delayed call, routine and tween of the controller and of its pieces (the
+// components under its object), so nothing from the last round acts in the next one.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/routine.hpp"
+#include "engine/graphics/camera_component.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/base/camera_fit.hpp"
+#include "game/base/enums.hpp"
+#include "game/match/ui_manager.hpp"
+
+namespace fo::game {
+
+class Level : public Component {
+public:
+    // Camera placement, set by the mini-game's builder.
+    bool isCam_90_Degree = false;
+    float camSize = 5;
+    bool useCamPosRot = false;
+    Vec3 camPos{0, 0, 0};
+    Vec3 camRot{0, 0, 0};
+    Handle<Canvas> myCanvas;
+    bool use3DCam = false;
+    Handle<Camera> mainCamera;
+    float referenceOrthographicSize = 5;
+    float targetAspectRatio = kTargetAspect;
+    float currentAspectRatio = kTargetAspect;
+    float adjustedSize = 5;
+    bool isBounds = false;
+    std::array<Handle<GameObject>, 4> allBounds;  // left, right, bottom, top walls
+
+    float AdjustedSize() const { return adjustedSize; }
+    float CurrentAspectRatio() const { return currentAspectRatio; }
+
+    // The fields every controller carries.
+    Player currentPlayer = Player::Player1;
+    GameState currentState = GameState::Player1Turn;
+    Player lastcurrentPlayer = Player::Player1;
+    GameState lastcurrentState = GameState::Player1Turn;
+    Handle<UIManager> uIManager;
+
+    // --- Level operations ---------------------------------------------------------------
+    void ShowWinner(Player winner);
+    void StartLevelCountDown();
+    void PvPEvents();
+    void PvAiEvents(int dif);
+    void OnOffGameObject(float wait, Handle<GameObject> objToOff);
+    // The exit ("cross") button.
+    void ResetGame();
+
+    // --- The mini-game contract ---------------------------------------------------------
+    // The first mode chosen wins: a second press (the other button in the same frame, or
+    // the tournament's own start) is ignored.
+    void PlayervsPlayer();
+    void PlayervsAI();
+    virtual void StartNewGameUsingChoice(Player player, GameState turn);
+    virtual void StartNewGame();
+    // Ignored once the match is decided (the button lies under the win screen anyway).
+    void RestartGame();
+    virtual void CheckWinCondition() {}
+    virtual void ShowDraw();
+    virtual void ChangeAIDifficulty(int index);
+
+    // --- What a mini-game fills in ------------------------------------------------------
+    // Contract step 1 of the mini-game: prepare its board, then call BeginContract().
+    virtual void onLevelAwake() { BeginContract(); }
+    // Puts the board back to the start of a match.
+    virtual void ResetBoard() {}
+    // The AI controller's difficulty.
+    virtual void setAIDifficulty(int index) { aiDifficulty_ = index; }
+    virtual int aiDifficulty() const { return aiDifficulty_; }
+    // Whether the tournament starts this mini-game at once (a few show their choice panel).
+    virtual bool startsTournamentAtOnce() const { return true; }
+
+    // The shared part of contract step 1: bind the shared screens and buttons, show the
+    // choice panel (or start at once in a tournament).
+    void BeginContract();
+    // Asks the input gate; false without a UIManager.
+    bool InputAllowed() const;
+    bool matchDecided() const { return decided_; }
+    uint64_t matchGeneration() const { return generation_; }
+    // Cancels every delayed call, routine and tween of the controller and its pieces.
+    void beginMatch();
+
+    void awake() override;
+    void inspect(Inspector& out) const override;
+
+protected:
+    void FitCamera();
+    std::string levelKey() const;
+    UIManager* ui() const { return uIManager.get(); }
+    // Logs that a call came after the match was decided; true when it did.
+    bool ignoredAfterDecision(const char* call) const;
+
+private:
+    void bindSharedButtons();
+    Routine TurnMarker(float wait, Handle<GameObject> objToOff);
+
+    bool decided_ = false;
+    bool modeChosen_ = false;
+    uint64_t generation_ = 0;
+    int aiDifficulty_ = 0;
+};
+
+}  // namespace fo::game
