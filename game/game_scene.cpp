@@ -7,7 +7,7 @@
 #include "game/base/game_context.hpp"
 #include "game/match/game_manager.hpp"
 #include "game/front/home_screen.hpp"
-#include "game/match/match_screens.hpp"
+#include "game/match_screens.hpp"
 #include "game/base/multi_rez.hpp"
 #include "game/front/no_network_dialog.hpp"
 #include "game/feedback/sound_manager.hpp"

@@ -68,5 +68,6 @@ RoutineId Component::startRoutine(Routine routine) {
 void Component::stopRoutine(RoutineId id) { runtime().scheduler().stopRoutine(this, id); }
 void Component::stopAllRoutines() { runtime().scheduler().stopRoutinesOf(this); }
 size_t Component::runningRoutines() const { return runtime().scheduler().routineCount(this); }
+bool Component::isRoutineRunning(RoutineId id) const { return runtime().scheduler().isRoutineRunning(this, id); }
 
 }  // namespace fo

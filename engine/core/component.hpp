@@ -106,6 +106,7 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
     size_t runningRoutines() const;
+    bool isRoutineRunning(RoutineId id) const;
 
     Handle<Component> handle() const { return Handle<Component>(this); }
 

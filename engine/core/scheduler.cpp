@@ -144,6 +144,13 @@ size_t Scheduler::routineCount(const Component* owner) const {
     return n;
 }
 
+bool Scheduler::isRoutineRunning(const Component* owner, uint64_t id) const {
+    Handle<Component> h(owner);
+    for (const auto& e : routines_)
+        if (e->owner == h && e->id == id) return !e->stopped && !e->routine.done();
+    return false;
+}
+
 size_t Scheduler::liveRoutines() const {
     size_t n = 0;
     for (const auto& e : routines_) n += !e->stopped && !e->routine.done();

@@ -41,6 +41,8 @@ public:
     void stopRoutine(const Component* owner, uint64_t id);
     void stopRoutinesOf(const Component* owner);
     size_t routineCount(const Component* owner) const;
+    // Whether the owner's routine `id` is still running (false once it ended or was stopped).
+    bool isRoutineRunning(const Component* owner, uint64_t id) const;
 
     // Runs what fell due: delayed calls first, then routines.
     void tick();

@@ -3,7 +3,6 @@
 // while the pulse is set to repeat. Runs on game time, so an ad pause holds it.
 #pragma once
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "game/base/enums.hpp"
 #include "game/base/scene_singleton.hpp"

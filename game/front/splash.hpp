@@ -5,7 +5,6 @@
 // button; later runs skip that screen at once.
 #pragma once
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include <string>
 
 #include "engine/core/routine.hpp"

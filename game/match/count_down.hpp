@@ -4,7 +4,6 @@
 // the moment the screen was shown, so rounding never moves the end past countDownTime.
 #pragma once
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "engine/ui/label.hpp"
 #include "game/feedback/sound_clip.hpp"

@@ -4,7 +4,6 @@
 // main camera, or a positive camSize there is nothing sound to scale by, and it stays put.
 #pragma once
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "game/match/level.hpp"
 

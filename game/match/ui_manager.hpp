@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"

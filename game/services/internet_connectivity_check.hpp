@@ -7,7 +7,6 @@
 // The OK button does nothing while offline and closes the dialog once online.
 #pragma once
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
 

@@ -11,7 +11,6 @@
 #include <array>
 #include <string>
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/routine.hpp"
 #include "engine/graphics/renderer2d.hpp"
 #include "game/match/level.hpp"

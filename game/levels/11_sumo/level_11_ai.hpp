@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
 #include "game/base/enums.hpp"

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include <cstdint>  // routine.hpp uses uint64_t without including it
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/match/match_screens.hpp"
+#include "game/match_screens.hpp"
 
 #include <cmath>
 #include <vector>
