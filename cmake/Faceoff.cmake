@@ -28,3 +28,44 @@ function(faceoff_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}:"
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy\\;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# faceoff_register_level(FUNCTION) — a mini-game folder's one line that puts the game in the
+# product: FUNCTION (defined in the folder, `LevelRegistration FUNCTION()`) is called by the
+# generated registry. A list written by the build, not static initialisers, because the
+# linker drops an object file of a static library that nothing refers to.
+function(faceoff_register_level function)
+  get_property(known GLOBAL PROPERTY FACEOFF_LEVEL_REGISTRATIONS)
+  if(function IN_LIST known)
+    message(FATAL_ERROR "faceoff_register_level: ${function} is registered twice")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY FACEOFF_LEVEL_REGISTRATIONS ${function})
+endfunction()
+
+# faceoff_write_level_registry(TARGET) — writes registerBuiltLevels(), calling every
+# registered function in name order, and adds it to TARGET. Called once every mini-game
+# folder has been read.
+function(faceoff_write_level_registry target)
+  get_property(functions GLOBAL PROPERTY FACEOFF_LEVEL_REGISTRATIONS)
+  list(SORT functions)
+  set(declarations "")
+  set(calls "")
+  foreach(f IN LISTS functions)
+    string(APPEND declarations "LevelRegistration ${f}();\n")
+    string(APPEND calls "    list.registerLevel(${f}());\n")
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/registered_levels.cpp)
+  file(CONFIGURE OUTPUT ${out} @ONLY CONTENT
+"// Written by the build from every mini-game folder's faceoff_register_level line.
+#include \"game/base/level_list.hpp\"
+#include \"game/level_builders.hpp\"
+
+namespace fo::game {
+
+@declarations@
+void registerBuiltLevels(LevelList& list) {
+@calls@}
+
+}  // namespace fo::game
+")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

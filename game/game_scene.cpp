@@ -48,6 +48,12 @@ void buildGameScene(Scene& s) {
     // Whatever the last scene left running (an ad pause, a loading panel) ends here.
     AdsManager& ads = AdsManager::ensure(rt);
     ads.sceneStarted();
+    // The screens' reload keeps to one reload per scene life, whoever asks for it.
+    ads.reloadGameScene = [rt = &rt] {
+        UIManager* ui = UIManager::Instance(*rt);
+        if (ui) ui->ResetGame();
+        return ui != nullptr;
+    };
 
     GameObject& camObj = s.createObject("Main Camera");
     camObj.tag = "MainCamera";

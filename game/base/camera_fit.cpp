@@ -23,7 +23,7 @@ CameraFitResult fitCamera(const CameraFitInput& in) {
         r.usedPosRot = true;
     }
     if (r.adjustedSize < in.camSize) r.adjustedSize = in.camSize;
-    if (in.curLevel == kRoomyLevel && r.adjustedSize < in.camSize + 0.5f) {
+    if (in.roomy && r.adjustedSize < in.camSize + 0.5f) {
         r.adjustedSize = in.camSize + 1;
         r.position = {0, -1, -10};
     }

@@ -8,13 +8,12 @@
 namespace fo::game {
 
 inline constexpr float kTargetAspect = 0.5625f;  // 9:16
-// The one level that needs extra room at its top and bottom on a plain 9:16 screen.
-inline constexpr int kRoomyLevel = 30;
 
 struct CameraFitInput {
     float screenWidth = 0, screenHeight = 0;
     float camSize = 5;
-    int curLevel = -1;
+    // The game needs extra room at its top and bottom on a screen no taller than 9:16.
+    bool roomy = false;
     bool isCam_90_Degree = false;
     bool useCamPosRot = false;
     Vec3 camPos{0, 0, 0};

@@ -82,31 +82,6 @@ SpriteRecipe knifeHit() {
     return r;
 }
 
-SpriteRecipe pullTheRope() {
-    SpriteRecipe r = tile(Color::rgb(120, 170, 70));
-    r.add(SpriteLine{{0, -0.8f}, {0, 0.8f}, 0.14f, Color::rgb(200, 160, 100)});
-    r.add(SpriteLine{{-0.7f, 0}, {0.7f, 0}, 0.05f, kWhite});
-    r.add(SpritePolygon{{{0, 0.08f}, {0.3f, 0.0f}, {0, -0.08f}}, kGold});
-    r.add(SpriteCircle{{0, -0.78f}, 0.18f, kRedSide});
-    r.add(SpriteCircle{{0, 0.78f}, 0.18f, kBlueSide});
-    return r;
-}
-
-SpriteRecipe ticTacToe() {
-    SpriteRecipe r = tile(kWhite);
-    for (float k : {-0.25f, 0.25f}) {
-        r.add(SpriteLine{{k, -0.75f}, {k, 0.75f}, 0.07f, kInk});
-        r.add(SpriteLine{{-0.75f, k}, {0.75f, k}, 0.07f, kInk});
-    }
-    r.add(SpriteLine{{-0.68f, 0.68f}, {-0.38f, 0.38f}, 0.1f, kRedSide});
-    r.add(SpriteLine{{-0.68f, 0.38f}, {-0.38f, 0.68f}, 0.1f, kRedSide});
-    r.add(SpriteLine{{-0.15f, 0.15f}, {0.15f, -0.15f}, 0.1f, kRedSide});
-    r.add(SpriteLine{{-0.15f, -0.15f}, {0.15f, 0.15f}, 0.1f, kRedSide});
-    r.add(SpriteRing{{0.52f, -0.52f}, 0.1f, 0.2f, kBlueSide});
-    r.add(SpriteRing{{0.52f, 0.52f}, 0.1f, 0.2f, kBlueSide});
-    return r;
-}
-
 SpriteRecipe fourInARow() {
     SpriteRecipe r = tile(Color::rgb(230, 236, 245));
     r.add(SpriteRoundedRect{Rect{-0.85f, -0.8f, 1.7f, 1.45f}, 0.12f, Color::rgb(40, 80, 180)});
@@ -128,41 +103,6 @@ SpriteRecipe trafficJam() {
     r.add(SpriteRect{Rect{-0.62f, -0.2f, 0.29f, 0.18f}, Color::rgb(200, 230, 255)});
     r.add(SpriteRoundedRect{Rect{0.25f, -0.1f, 0.45f, 0.8f}, 0.12f, kBlueSide});
     r.add(SpriteRect{Rect{0.33f, 0.02f, 0.29f, 0.18f}, Color::rgb(200, 230, 255)});
-    return r;
-}
-
-SpriteRecipe slap() {
-    SpriteRecipe r = tile(Color::rgb(255, 140, 90));
-    constexpr Color skin = Color::rgb(255, 214, 170);
-    r.add(SpriteRoundedRect{Rect{-0.45f, -0.7f, 0.9f, 0.85f}, 0.3f, skin});
-    for (int i = 0; i < 4; ++i) {
-        float x = -0.4f + 0.27f * float(i);
-        r.add(SpriteRoundedRect{Rect{x, 0.0f, 0.2f, 0.75f - 0.1f * std::fabs(float(i) - 1.5f)}, 0.1f, skin});
-    }
-    r.add(SpriteRoundedRect{Rect{-0.78f, -0.35f, 0.42f, 0.2f}, 0.1f, skin});
-    r.add(SpriteLine{{0.6f, 0.55f}, {0.85f, 0.75f}, 0.06f, kWhite});
-    r.add(SpriteLine{{0.62f, 0.3f}, {0.9f, 0.32f}, 0.06f, kWhite});
-    return r;
-}
-
-SpriteRecipe poolBall() {
-    SpriteRecipe r = tile(Color::rgb(30, 120, 70));
-    const Color balls[] = {kGold, kRedSide, kBlueSide, Color::rgb(250, 140, 40), kInk, Color::rgb(140, 60, 170)};
-    int n = 0;
-    for (int row = 0; row < 3; ++row)
-        for (int i = 0; i <= row; ++i)
-            r.add(SpriteCircle{{-0.23f * float(row) + 0.46f * float(i), 0.5f - 0.4f * float(row)}, 0.21f, balls[n++]});
-    r.add(SpriteCircle{{0, -0.68f}, 0.2f, kWhite});
-    return r;
-}
-
-SpriteRecipe sumo() {
-    SpriteRecipe r = tile(Color::rgb(226, 196, 140));
-    r.add(SpriteRing{{0, 0}, 0.72f, 0.82f, kWhite});
-    r.add(SpriteCircle{{0, -0.3f}, 0.34f, kRedSide});
-    r.add(SpriteCircle{{0, 0.3f}, 0.34f, kBlueSide});
-    r.add(SpriteRect{Rect{-0.3f, -0.38f, 0.6f, 0.1f}, kInk});
-    r.add(SpriteRect{Rect{-0.3f, 0.28f, 0.6f, 0.1f}, kInk});
     return r;
 }
 
@@ -205,16 +145,6 @@ SpriteRecipe swordThrow() {
     r.add(SpriteLine{{0.05f, -0.35f}, {0.45f, 0.05f}, 0.1f, kGold});
     r.add(SpriteLine{{0.25f, -0.15f}, {0.6f, -0.5f}, 0.12f, kWood});
     r.add(SpriteCircle{{0.65f, -0.55f}, 0.1f, kGold});
-    return r;
-}
-
-SpriteRecipe bombMan() {
-    SpriteRecipe r = tile(Color::rgb(245, 150, 50));
-    r.add(SpriteCircle{{-0.1f, -0.15f}, 0.55f, kInk});
-    r.add(SpriteCircle{{-0.3f, 0.05f}, 0.12f, Color::rgb(110, 112, 130)});
-    r.add(SpriteRect{Rect{0.12f, 0.28f, 0.2f, 0.18f}, Color::rgb(80, 80, 90)});
-    r.add(SpriteLine{{0.22f, 0.46f}, {0.45f, 0.7f}, 0.06f, kWood});
-    r.add(SpritePolygon{star({0.52f, 0.76f}, 0.22f, 0.09f, 6), Color::rgb(255, 235, 90)});
     return r;
 }
 
@@ -325,18 +255,6 @@ SpriteRecipe runner() {
     return r;
 }
 
-SpriteRecipe ludo() {
-    SpriteRecipe r = tile(kWhite);
-    r.add(SpriteRect{Rect{-0.8f, 0.1f, 0.7f, 0.7f}, kRedSide});
-    r.add(SpriteRect{Rect{0.1f, 0.1f, 0.7f, 0.7f}, kGrass});
-    r.add(SpriteRect{Rect{-0.8f, -0.8f, 0.7f, 0.7f}, kBlueSide});
-    r.add(SpriteRect{Rect{0.1f, -0.8f, 0.7f, 0.7f}, kGold});
-    r.add(SpritePolygon{{{-0.1f, 0.1f}, {0.1f, 0.1f}, {0, 0}}, kInk});
-    for (V c : {V{-0.45f, 0.45f}, V{0.45f, 0.45f}, V{-0.45f, -0.45f}, V{0.45f, -0.45f}})
-        r.add(SpriteCircle{c, 0.18f, kWhite});
-    return r;
-}
-
 SpriteRecipe tennis() {
     SpriteRecipe r = tile(Color::rgb(70, 120, 200));
     r.add(SpriteLine{{0.15f, -0.2f}, {0.6f, -0.8f}, 0.14f, kWood});
@@ -399,22 +317,18 @@ SpriteRecipe dalgona() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SeaBattle", seaBattle},     {"PingPong", pingPong},
-        {"SpinWar", spinWar},         {"KnifeHit", knifeHit},
-        {"PullTheRope", pullTheRope}, {"TicTacToe", ticTacToe},
-        {"FourInARow", fourInARow},   {"TrafficJam", trafficJam},
-        {"Slap", slap},               {"PoolBall", poolBall},
-        {"Sumo", sumo},               {"PenaltyKicks", penaltyKicks},
-        {"MoneyGrabber", moneyGrabber}, {"Tank", tank},
-        {"SwordThrow", swordThrow},   {"BombMan", bombMan},
-        {"RythmHammer", rythmHammer}, {"Klutz", klutz},
+        {"SeaBattle", seaBattle},         {"PingPong", pingPong},
+        {"SpinWar", spinWar},             {"KnifeHit", knifeHit},
+        {"FourInARow", fourInARow},       {"TrafficJam", trafficJam},
+        {"PenaltyKicks", penaltyKicks},   {"MoneyGrabber", moneyGrabber},
+        {"Tank", tank},                   {"SwordThrow", swordThrow},
+        {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"GlutonouGhost", glutonouGhost}, {"MinesAreComing", minesAreComing},
-        {"SpaceKill", spaceKill},     {"DeffendTheEarth", deffendTheEarth},
-        {"HappyToMeet", happyToMeet}, {"CardPairs", cardPairs},
-        {"Runner", runner},           {"Ludo", ludo},
-        {"Tennis", tennis},           {"HappyDragons", happyDragons},
-        {"Bowling", bowling},         {"PaintFight", paintFight},
-        {"Dalgona", dalgona},
+        {"SpaceKill", spaceKill},         {"DeffendTheEarth", deffendTheEarth},
+        {"HappyToMeet", happyToMeet},     {"CardPairs", cardPairs},
+        {"Runner", runner},               {"Tennis", tennis},
+        {"HappyDragons", happyDragons},   {"Bowling", bowling},
+        {"PaintFight", paintFight},       {"Dalgona", dalgona},
     };
     return table;
 }

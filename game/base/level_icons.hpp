@@ -1,6 +1,6 @@
-// A small shape drawing for each of the product's mini-games, so the level list and the
-// mode-choice panel tell the games apart at a glance before (and without) a mini-game
-// supplying its own picture. Sprite units run -1..1 with y up.
+// A stand-in drawing for each mini-game still to be built, so the level list and the
+// mode-choice panel tell the games apart at a glance; a built game brings its own picture
+// from its folder, and its stand-in goes. Sprite units run -1..1 with y up.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,8 @@ namespace fo::game {
 // as small as a list row's picture, a rounded rectangle's bands left a light seam across it.
 SpritePolygon roundedTile(Color color, float radius = 0.32f);
 
-// The drawing for a level name key ("SeaBattle"); none for a key the product does not have.
+// The stand-in for a level name key ("SeaBattle"); none for a built game's key or a key
+// the product does not have.
 std::optional<SpriteRecipe> levelIcon(std::string_view key);
 
 }  // namespace fo::game

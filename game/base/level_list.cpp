@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/base/level_icons.hpp"
+#include "game/base/pref_keys.hpp"
 
 namespace fo::game {
 
@@ -38,6 +39,18 @@ LevelList& LevelList::registerLevel(int index, LevelBuilder build, LevelPicture 
     return *this;
 }
 
+LevelList& LevelList::registerLevel(LevelRegistration registration) {
+    std::optional<int> index = indexOfKey(registration.key);
+    if (!index) throw std::invalid_argument("registerLevel: no level has the name key '" + registration.key + "'");
+    if (!registration.build)
+        throw std::invalid_argument("registerLevel: '" + registration.key + "' comes without a builder");
+    if (built(*index))
+        throw std::invalid_argument("registerLevel: '" + registration.key + "' is registered twice");
+    registerLevel(*index, std::move(registration.build), std::move(registration.picture));
+    entries_[size_t(*index)].traits = std::move(registration.traits);
+    return *this;
+}
+
 std::string LevelList::describe() const {
     std::ostringstream out;
     for (int i = 0; i < size(); ++i) {
@@ -60,25 +73,45 @@ std::optional<std::string> LevelList::whyNotOpenable(int index) const {
 }
 
 LevelList allLevels() {
-    // The order is fixed: level numbers are referred to by the framework (0, 16, 17, 30)
-    // and by the tournament, and the keys are stored on players' devices.
+    // The order is fixed: the tournament plays neighbours by number, and the keys are stored
+    // on players' devices. A game that is built carries its traits in its registration;
+    // the ones here belong to games still to be built.
+    LevelTraits raisedExit{.raisedExitButton = true};
+    LevelTraits exitAdvancesLayout{.exitCounterKey = std::string(keys::kKlutzLevel)};
+    LevelTraits roomyWithRaisedExit{.raisedExitButton = true, .roomyCamera = true};
+    LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
-        {"SeaBattle", "Sea Battle", {}, {}},         {"PingPong", "Ping Pong", {}, {}},
-        {"SpinWar", "Spin War", {}, {}},             {"KnifeHit", "Knife Hit", {}, {}},
-        {"PullTheRope", "Pull the Rope", {}, {}},    {"TicTacToe", "Tic Tac Toe", {}, {}},
-        {"FourInARow", "Four in a Row", {}, {}},     {"TrafficJam", "Traffic Jam", {}, {}},
-        {"Slap", "Slap", {}, {}},                    {"PoolBall", "Pool Ball", {}, {}},
-        {"Sumo", "Sumo", {}, {}},                    {"PenaltyKicks", "Penalty Kicks", {}, {}},
-        {"MoneyGrabber", "Money Grabber", {}, {}},   {"Tank", "Tank", {}, {}},
-        {"SwordThrow", "Sword Throw", {}, {}},       {"BombMan", "Bomb Man", {}, {}},
-        {"RythmHammer", "Rhythm Hammer", {}, {}},    {"Klutz", "Klutz", {}, {}},
-        {"GlutonouGhost", "Gluttonous Ghost", {}, {}}, {"MinesAreComing", "Mines Are Coming", {}, {}},
-        {"SpaceKill", "Space Kill", {}, {}},         {"DeffendTheEarth", "Defend the Earth", {}, {}},
-        {"HappyToMeet", "Happy to Meet", {}, {}},    {"CardPairs", "Card Pairs", {}, {}},
-        {"Runner", "Runner", {}, {}},                {"Ludo", "Ludo", {}, {}},
-        {"Tennis", "Tennis", {}, {}},                {"HappyDragons", "Happy Dragons", {}, {}},
-        {"Bowling", "Bowling", {}, {}},              {"PaintFight", "Paint Fight", {}, {}},
-        {"Dalgona", "Dalgona", {}, {}},
+        {"SeaBattle", "Sea Battle", {}, {}, asksForRating},
+        {"PingPong", "Ping Pong"},
+        {"SpinWar", "Spin War"},
+        {"KnifeHit", "Knife Hit"},
+        {"PullTheRope", "Pull the Rope"},
+        {"TicTacToe", "Tic Tac Toe"},
+        {"FourInARow", "Four in a Row"},
+        {"TrafficJam", "Traffic Jam"},
+        {"Slap", "Slap"},
+        {"PoolBall", "Pool Ball"},
+        {"Sumo", "Sumo"},
+        {"PenaltyKicks", "Penalty Kicks"},
+        {"MoneyGrabber", "Money Grabber"},
+        {"Tank", "Tank"},
+        {"SwordThrow", "Sword Throw"},
+        {"BombMan", "Bomb Man"},
+        {"RythmHammer", "Rhythm Hammer", {}, {}, raisedExit},
+        {"Klutz", "Klutz", {}, {}, exitAdvancesLayout},
+        {"GlutonouGhost", "Gluttonous Ghost"},
+        {"MinesAreComing", "Mines Are Coming"},
+        {"SpaceKill", "Space Kill"},
+        {"DeffendTheEarth", "Defend the Earth"},
+        {"HappyToMeet", "Happy to Meet"},
+        {"CardPairs", "Card Pairs"},
+        {"Runner", "Runner"},
+        {"Ludo", "Ludo"},
+        {"Tennis", "Tennis"},
+        {"HappyDragons", "Happy Dragons"},
+        {"Bowling", "Bowling"},
+        {"PaintFight", "Paint Fight"},
+        {"Dalgona", "Dalgona", {}, {}, roomyWithRaisedExit},
     };
     return LevelList(std::move(e));
 }

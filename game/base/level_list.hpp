@@ -22,13 +22,40 @@ using LevelBuilder = std::function<void(GameObject& root)>;
 // The mini-game's picture, in sprite units of roughly -1..1.
 using LevelPicture = std::function<SpriteRecipe()>;
 
+// The few ways a mini-game asks the shared screens to treat it differently. They are data
+// of the game, so the match framework asks the open game's entry and never its number.
+struct LevelTraits {
+    // The exit button sits higher: the game's right edge is busy lower down.
+    bool raisedExitButton = false;
+    // On a screen no taller than 9:16 the camera sees a unit more at top and bottom.
+    bool roomyCamera = false;
+    // An int key the exit button adds one to (the game moves on to its next layout); empty
+    // for none.
+    std::string exitCounterKey;
+    // The end of a match asks for a rating (once, until the player answers) instead of
+    // showing the between-matches ad.
+    bool asksForRating = false;
+
+    bool operator==(const LevelTraits&) const = default;
+};
+
 struct LevelEntry {
     std::string key;    // "SeaBattle": ASCII letters and digits only
     std::string title;  // "Sea Battle"
     LevelBuilder build;     // empty while the mini-game is not built
     LevelPicture picture;   // empty: the front end's drawing for the key (initials if none)
+    LevelTraits traits;
 
     bool built() const { return static_cast<bool>(build); }
+};
+
+// What a built mini-game hands the level list from its own folder: the name key it is
+// known by, its builder, its picture and its traits.
+struct LevelRegistration {
+    std::string key;
+    LevelBuilder build;
+    LevelPicture picture;  // empty: keep the front end's drawing for the key
+    LevelTraits traits;
 };
 
 class LevelList {
@@ -46,9 +73,14 @@ public:
     std::optional<int> indexOfKey(const std::string& key) const;
     const std::vector<LevelEntry>& entries() const { return entries_; }
 
-    // Registers a built mini-game at its number (the one line a new mini-game adds).
-    // Throws std::out_of_range for a number outside the list.
+    // Puts `build` (and `picture`, when given) at a number, keeping the number's traits; the
+    // template game is put on every number this way. Throws std::out_of_range for a number
+    // outside the list.
     LevelList& registerLevel(int index, LevelBuilder build, LevelPicture picture = {});
+    // A built mini-game joins the list under its key, with its own traits. Throws
+    // std::invalid_argument for a key the list does not have, a registration without a
+    // builder, or a key already registered.
+    LevelList& registerLevel(LevelRegistration registration);
 
     // One line per level, "index  key  title  built|not built", for `faceoff --list`.
     std::string describe() const;
@@ -61,6 +93,8 @@ private:
 };
 
 // The 31 mini-games in their fixed order (0 = Sea Battle, ..., 30 = Dalgona), none built.
+// The traits of the games still to be built are part of this data, so the template game
+// played on their numbers is treated as they will be.
 LevelList allLevels();
 // allLevels() with every built mini-game registered (level_builders.cpp, which links the
 // games themselves and so lives with them in faceoff_game).

@@ -48,7 +48,8 @@ inline constexpr int kTournamentGames = 3;
 inline constexpr int kMaxTournamentStart = 28;  // three neighbours from 0..28 fit 31 games
 std::string star(int n);  // "star_0", "star_1", "star_2"
 
-// Mini-game keys the framework itself touches.
+// A mini-game's own key that the level list names in the game's traits (its exit
+// counter) while the game is still to be built.
 inline constexpr std::string_view kKlutzLevel = "Klutz_Level";
 // Set by the advertising services while an ad-free period runs.
 inline constexpr std::string_view kAdFree24 = "ADFree24";

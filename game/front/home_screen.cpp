@@ -237,7 +237,10 @@ void buildHomeScreen(GameObject& canvas, UIManager& ui, SoundManager& sound, con
         rows->spacing = kRowSpacing;
         rows->padding = {kRowSpacing, kRowSpacing, kRowSpacing, kRowSpacing};
     }
-    content.addComponent<LevelListOrder>();
+    Handle<LevelListOrder> order(&content.addComponent<LevelListOrder>());
+    ui.arrangeHomeList = [order] {
+        if (LevelListOrder* o = order.get()) o->arrangeIfDirty();
+    };
     for (int i = 0; i < levels.size(); ++i) levelRow(content, levels, i, ui);
 
     // With fewer than three games to play there is no tournament to offer.

@@ -7,17 +7,19 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/match/game_manager.hpp"
 
 namespace fo::game {
 
-class LevelButton : public Component {
+class LevelButton : public Component, public LevelChoice {
 public:
     int level = 0;                      // index in the game manager's level list
     Handle<GameObject> favouriteImage;  // the favourite mark
     Handle<GameObject> _adObject;       // the lock badge; none: never locked
 
+    int chosenLevel() const override { return level; }
     // True while the button has a lock badge and the badge is shown.
-    bool Locked() const;
+    bool Locked() const override;
     bool favourite() const { return favourite_; }
 
     // The tap: the game manager opens the game, or first plays a rewarded ad if locked.

@@ -8,7 +8,6 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/base/game_context.hpp"
-#include "game/front/level_button.hpp"
 #include "game/match/player_selection_screen.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/match/ui_manager.hpp"
@@ -16,11 +15,6 @@
 #include "game/services/analytics.hpp"
 
 namespace fo::game {
-
-namespace {
-// The exit button sits higher for the two mini-games whose right edge is busy lower down.
-bool resetButtonRaised(int levelNum) { return levelNum == 16 || levelNum == 30; }
-}  // namespace
 
 const LevelList& GameManager::levelList() const { return levelListOf(runtime()); }
 
@@ -82,7 +76,7 @@ bool GameManager::LoadLevelByHomeScreen(int levelNum) {
         setActive(ui->HomeSCreen, false);
         if (Button* b = ui->resetButton.get()) {
             if (auto* r = b->gameObject().getComponent<RectTransform>())
-                r->anchoredPosition = resetButtonRaised(levelNum) ? Vec2{-60, 200} : Vec2{-60, 0};
+                r->anchoredPosition = currentTraits().raisedExitButton ? Vec2{-60, 200} : Vec2{-60, 0};
         }
     }
     return true;
@@ -115,8 +109,8 @@ void GameManager::LoadLevelByHomeScreen(int levelNum, bool locked) {
         keys::levelLocked(key));
 }
 
-void GameManager::LoadLevelByHomeScreen(LevelButton& levelBtn) {
-    LoadLevelByHomeScreen(levelBtn.level, levelBtn.Locked());
+void GameManager::LoadLevelByHomeScreen(const LevelChoice& levelBtn) {
+    LoadLevelByHomeScreen(levelBtn.chosenLevel(), levelBtn.Locked());
 }
 
 void GameManager::OffAllLevels() {
@@ -127,6 +121,12 @@ void GameManager::OffAllLevels() {
 std::string GameManager::GetCurLevelName() const {
     const LevelEntry* e = levelList().at(CurLevel);
     return e ? e->key : std::string();
+}
+
+const LevelTraits& GameManager::currentTraits() const {
+    static const LevelTraits plain;
+    const LevelEntry* e = levelList().at(CurLevel);
+    return e ? e->traits : plain;
 }
 
 void GameManager::reloadScene() {

@@ -13,7 +13,16 @@
 
 namespace fo::game {
 
-class LevelButton;
+// What the home screen's list hands over when one of its games is tapped: which game, and
+// whether it is still locked.
+class LevelChoice {
+public:
+    virtual int chosenLevel() const = 0;
+    virtual bool Locked() const = 0;
+
+protected:
+    ~LevelChoice() = default;
+};
 
 class GameManager : public AbstractSingleton<GameManager> {
 public:
@@ -21,7 +30,6 @@ public:
 
     bool isTest = false;
     int testLevelNumber = 0;
-    std::vector<int> levelsOrderArray{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     Handle<Image> levelImage, helpImage;
     Handle<Label> levelTitle;
     Handle<GameObject> levelsRoot;           // the parent of every mini-game root
@@ -40,9 +48,11 @@ public:
     // unlocks it, sends "rew_<key>_unlock" and opens it.
     void LoadLevelByHomeScreen(int levelNum, bool locked);
     // A level button's tap: its level, locked while its lock badge shows.
-    void LoadLevelByHomeScreen(LevelButton& levelBtn);
+    void LoadLevelByHomeScreen(const LevelChoice& levelBtn);
     void OffAllLevels();
     std::string GetCurLevelName() const;
+    // The open game's traits; plain ones when no game of the list is open.
+    const LevelTraits& currentTraits() const;
     void NextLevel();
     void PreviousLevel();
     void LoadLevel();

@@ -15,10 +15,6 @@
 
 namespace fo::game {
 
-namespace {
-constexpr int kKlutzLevel = 17;
-}
-
 void Level::awake() {
     FitCamera();
     onLevelAwake();
@@ -42,7 +38,7 @@ void Level::FitCamera() {
     CameraFitResult fit = fitCamera({.screenWidth = v.w,
                                      .screenHeight = v.h,
                                      .camSize = camSize,
-                                     .curLevel = gm ? gm->CurLevel : -1,
+                                     .roomy = gm && gm->currentTraits().roomyCamera,
                                      .isCam_90_Degree = isCam_90_Degree,
                                      .useCamPosRot = useCamPosRot,
                                      .camPos = camPos,
@@ -247,7 +243,7 @@ void Level::ResetGame() {
     if (ignoredAfterDecision("ResetGame")) return;
     PrefStore& prefs = Services::of(runtime()).prefs;
     GameManager* gm = GameManager::Instance(runtime());
-    if (gm && gm->CurLevel == kKlutzLevel) addSaturating(prefs, keys::kKlutzLevel);
+    if (gm && !gm->currentTraits().exitCounterKey.empty()) addSaturating(prefs, gm->currentTraits().exitCounterKey);
     if (tournamentRunning(prefs)) {
         if (UIManager* u = ui()) setActive(u->exitTournamentScreen, true);
         return;

@@ -5,7 +5,6 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/match/game_manager.hpp"
-#include "game/front/level_list_order.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/analytics.hpp"
@@ -41,8 +40,7 @@ void UIManager::ShowHomeScreen() {
     if (ScrollView* list = _contentTransform.get()) {
         // The buttons have refreshed while the screen was shown; favourites go first now,
         // before the list is laid out.
-        if (RectTransform* content = list->content.get())
-            if (auto* order = content->gameObject().getComponent<LevelListOrder>()) order->arrangeIfDirty();
+        if (arrangeHomeList) arrangeHomeList();
         // Restored once the list is shown: only a shown list is laid out, and the list's
         // height (so how far it may scroll) is known only then.
         if (Canvas* c = list->gameObject().getComponentInParent<Canvas>()) c->layout();
@@ -88,8 +86,8 @@ void UIManager::ShowHomeWithTime(float t) {
 
 void UIManager::ShowAds() {
     GameManager* gm = GameManager::Instance(runtime());
-    int level = gm ? gm->CurLevel : -1;
-    if (level != 0 || Services::of(runtime()).prefs.getInt(keys::kRateUs, 0) != 0) {
+    bool asksForRating = gm && gm->currentTraits().asksForRating;
+    if (!asksForRating || Services::of(runtime()).prefs.getInt(keys::kRateUs, 0) != 0) {
         if (AdsManager* ads = AdsManager::instance(runtime())) {
             ads->AdCallTimer(false);
         } else {

@@ -2,6 +2,7 @@
 // asks first: may input be taken now (DetectInput).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     Handle<Label> allTimeRedWinsText_legacy, allTimeBlueWinsText_legacy;
     std::vector<Handle<Label>> levelWiseRedWinsText, levelWiseBlueWinsText;
     Handle<GameObject> yourTurn_Red_Text, yourTurn_Blue_Text, yourTurn_Red_Hand, yourTurn_Blue_Hand;
+    // Runs as the home screen is shown, before its list is laid out: the front end puts its
+    // favourites first here.
+    std::function<void()> arrangeHomeList;
 
     void ShowHomeScreen();
     void ChangeHomeText();

@@ -7,7 +7,6 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/base/pref_keys.hpp"
-#include "game/match/ui_manager.hpp"
 
 namespace fo::game {
 
@@ -304,13 +303,10 @@ void AdsManager::afterBetweenMatches(uint64_t token) {
     bool reload = reloadAtEnd_;
     endFlow();
     if (!reload) return;
-    if (UIManager* ui = UIManager::Instance(runtime())) {
-        ui->ResetGame();
-    } else {
-        runtime().log().debug("AdsManager: no UIManager to reload the game scene; reloading it directly");
-        std::string name = runtime().scene().name();  // the load may free the scene at once
-        runtime().loadScene(name);
-    }
+    if (reloadGameScene && reloadGameScene()) return;
+    runtime().log().debug("AdsManager: no screens to reload the game scene; reloading it directly");
+    std::string name = runtime().scene().name();  // the load may free the scene at once
+    runtime().loadScene(name);
 }
 
 void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey, std::string question) {

@@ -75,6 +75,10 @@ public:
 
     // The game scene calls this when it starts: the old scene's flow ends here.
     void sceneStarted();
+    // How a between-matches flow reloads the game: the game scene hands its screens' own
+    // reload in here, which answers false when there are no screens to do it. Without one
+    // (or on false) the scene loaded is loaded again directly.
+    std::function<bool()> reloadGameScene;
 
     Flow flow() const { return flow_; }
     bool interstitialShowing() const { return interstitialShowing_; }

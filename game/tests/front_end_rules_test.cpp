@@ -1,15 +1,11 @@
-// The front end's plain rules: how a released difficulty slider comes to rest, where its
-// handle sits, and the drawings that tell the games apart in the list.
+// The front end's plain rules: how a released difficulty slider comes to rest and where its
+// handle sits.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <set>
-#include <sstream>
 
 #include "game/front/difficulty_slider_rules.hpp"
-#include "game/base/level_icons.hpp"
-#include "game/base/level_list.hpp"
 
 namespace fo::game {
 namespace {
@@ -61,33 +57,6 @@ TEST(SliderRules, RestIndicesAndHandlePlaces) {
     };
     for (Case c : {Case{-0.2f, -225}, Case{0, -225}, Case{0.5f, 0}, Case{1, 225}, Case{1.3f, 225}})
         EXPECT_FLOAT_EQ(slider::handleX(c.v), c.x) << c.v;
-}
-
-// What a drawing looks like, shape by shape, for telling two apart.
-std::string fingerprint(const SpriteRecipe& r) {
-    std::ostringstream out;
-    for (const SpriteShape& s : r.shapes) {
-        out << s.index() << ":";
-        std::visit(
-            [&](const auto& shape) {
-                if constexpr (requires { shape.color; })
-                    out << shape.color.r << "," << shape.color.g << "," << shape.color.b << ";";
-            },
-            s);
-    }
-    return out.str();
-}
-
-TEST(LevelIcons, EveryGameHasADrawingOfItsOwn) {
-    LevelList list = allLevels();
-    std::set<std::string> seen;
-    for (const LevelEntry& e : list.entries()) {
-        auto icon = levelIcon(e.key);
-        ASSERT_TRUE(icon) << e.key;
-        EXPECT_GE(icon->shapes.size(), 4u) << e.key << ": too plain to tell apart";
-        EXPECT_TRUE(seen.insert(fingerprint(*icon)).second) << e.key << " looks like another game";
-    }
-    EXPECT_FALSE(levelIcon("NoSuchGame"));
 }
 
 }  // namespace

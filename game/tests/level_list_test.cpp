@@ -59,6 +59,43 @@ TEST(LevelList, WhyNotOpenableNamesTheRangeAndTheBuiltOnes) {
     EXPECT_THROW(list.registerLevel(31, [](GameObject&) {}), std::out_of_range);
 }
 
+TEST(LevelList, AGameRegistersUnderItsKeyWithItsTraits) {
+    LevelList list = allLevels();
+    int index = *list.indexOfKey("Klutz");
+    LevelTraits kept = list.at(index)->traits;
+    ASSERT_FALSE(kept == LevelTraits{});  // the counter of the game still to come
+    // The template put on the number keeps the number's traits ...
+    list.registerLevel(index, [](GameObject&) {});
+    EXPECT_EQ(list.at(index)->traits, kept);
+    // ... a game registered under the key brings its own.
+    LevelList fresh = allLevels();
+    fresh.registerLevel({.key = "Klutz", .build = [](GameObject&) {}, .traits = {.raisedExitButton = true}});
+    EXPECT_TRUE(fresh.built(index));
+    EXPECT_EQ(fresh.at(index)->traits, LevelTraits{.raisedExitButton = true});
+    EXPECT_TRUE(fresh.at(index)->traits.exitCounterKey.empty());
+}
+
+TEST(LevelList, RegistrationFaultsAreNamed) {
+    auto build = [](GameObject&) {};
+    struct Case {
+        const char* name;
+        LevelRegistration registration;
+        const char* says;
+    };
+    for (const Case& c : {Case{"UnknownKey", {.key = "Chess", .build = build}, "no level has the name key 'Chess'"},
+                          Case{"NoBuilder", {.key = "Tank"}, "'Tank' comes without a builder"},
+                          Case{"Twice", {.key = "Sumo", .build = build}, "'Sumo' is registered twice"}}) {
+        LevelList list = allLevels();
+        list.registerLevel({.key = "Sumo", .build = build});
+        try {
+            list.registerLevel(c.registration);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
 TEST(LevelList, RejectsBadKeys) {
     auto make = [](std::vector<std::pair<std::string, std::string>> kv) {
         std::vector<LevelEntry> e;

@@ -131,7 +131,7 @@ TEST(StoredIndex, NonNegativeModulo) {
 struct FitCase {
     const char* name;
     float w, h, camSize;
-    int level;
+    bool roomy;
     float expectSize;
     float expectY;
 };
@@ -143,7 +143,7 @@ class CameraFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(CameraFitTest, Size) {
     const FitCase& c = GetParam();
-    CameraFitResult r = fitCamera({.screenWidth = c.w, .screenHeight = c.h, .camSize = c.camSize, .curLevel = c.level});
+    CameraFitResult r = fitCamera({.screenWidth = c.w, .screenHeight = c.h, .camSize = c.camSize, .roomy = c.roomy});
     EXPECT_NEAR(r.adjustedSize, c.expectSize, 1e-3f);
     EXPECT_FLOAT_EQ(r.position.y, c.expectY);
     EXPECT_FLOAT_EQ(r.position.z, -10);
@@ -152,16 +152,16 @@ TEST_P(CameraFitTest, Size) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CameraFitTest,
-    ::testing::Values(FitCase{"NineBySixteen", 1080, 1920, 5, 3, 5, 0},
-                      FitCase{"NineByNineteenHalf", 1080, 2340, 5, 3, 5 * 2340.0f / 1920.0f, 0},
-                      FitCase{"ThreeByFourClamped", 1536, 2048, 5, 3, 5, 0},
-                      FitCase{"Landscape", 1920, 1080, 7, 0, 7, 0},
-                      FitCase{"ZeroByZero", 0, 0, 5, 3, 5, 0},
-                      FitCase{"ZeroHeight", 540, 0, 6, 3, 6, 0},
-                      FitCase{"RoomyLevelOnNineBySixteen", 1080, 1920, 5, 30, 6, -1},
-                      FitCase{"RoomyLevelOnZeroByZero", 0, 0, 5, 30, 6, -1},
-                      FitCase{"RoomyLevelTallEnough", 1080, 2340, 5, 30, 5 * 2340.0f / 1920.0f, 0},
-                      FitCase{"RoomyLevelJustShort", 1080, 2000, 6, 30, 7, -1}),
+    ::testing::Values(FitCase{"NineBySixteen", 1080, 1920, 5, false, 5, 0},
+                      FitCase{"NineByNineteenHalf", 1080, 2340, 5, false, 5 * 2340.0f / 1920.0f, 0},
+                      FitCase{"ThreeByFourClamped", 1536, 2048, 5, false, 5, 0},
+                      FitCase{"Landscape", 1920, 1080, 7, false, 7, 0},
+                      FitCase{"ZeroByZero", 0, 0, 5, false, 5, 0},
+                      FitCase{"ZeroHeight", 540, 0, 6, false, 6, 0},
+                      FitCase{"RoomyLevelOnNineBySixteen", 1080, 1920, 5, true, 6, -1},
+                      FitCase{"RoomyLevelOnZeroByZero", 0, 0, 5, true, 6, -1},
+                      FitCase{"RoomyLevelTallEnough", 1080, 2340, 5, true, 5 * 2340.0f / 1920.0f, 0},
+                      FitCase{"RoomyLevelJustShort", 1080, 2000, 6, true, 7, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraFit, PlacementAndWalls) {

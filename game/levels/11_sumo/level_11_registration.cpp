@@ -1,0 +1,9 @@
+// Sumo push joins the product's level list under its stored name key, as a plain game.
+#include "game/base/level_list.hpp"
+#include "game/levels/11_sumo/level_11_scene.hpp"
+
+namespace fo::game {
+
+LevelRegistration registerLevel11() { return {.key = "Sumo", .build = buildLevel11, .picture = drawLevel11}; }
+
+}  // namespace fo::game

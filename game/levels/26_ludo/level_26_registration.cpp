@@ -1,0 +1,9 @@
+// Ludo joins the product's level list under its stored name key, as a plain game.
+#include "game/base/level_list.hpp"
+#include "game/levels/26_ludo/level_26_scene.hpp"
+
+namespace fo::game {
+
+LevelRegistration registerLevel26() { return {.key = "Ludo", .build = buildLevel26, .picture = drawLevel26}; }
+
+}  // namespace fo::game
