@@ -202,6 +202,19 @@ void Level::ShowDraw() {
     }
 }
 
+void Level::setAIDifficulty(int index) {
+    if (ComputerPlayer* c = computer.get()) {
+        c->setDifficulty(index);
+        return;
+    }
+    aiDifficulty_ = index;
+}
+
+int Level::aiDifficulty() const {
+    if (ComputerPlayer* c = computer.get()) return static_cast<int>(c->currentDifficulty);
+    return aiDifficulty_;
+}
+
 void Level::ChangeAIDifficulty(int index) {
     setAIDifficulty(index);
     if (UIManager* u = ui()) u->diffIndex = index;

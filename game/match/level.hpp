@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/base/camera_fit.hpp"
 #include "game/base/enums.hpp"
+#include "game/match/computer_player.hpp"
 #include "game/match/ui_manager.hpp"
 
 namespace fo::game {
@@ -47,6 +48,8 @@ public:
     Player lastcurrentPlayer = Player::Player1;
     GameState lastcurrentState = GameState::Player1Turn;
     Handle<UIManager> uIManager;
+    // The computer opponent, when the mini-game has one: the difficulty is its.
+    Handle<ComputerPlayer> computer;
 
     // --- Level operations ---------------------------------------------------------------
     void ShowWinner(Player winner);
@@ -75,9 +78,9 @@ public:
     virtual void onLevelAwake() { BeginContract(); }
     // Puts the board back to the start of a match.
     virtual void ResetBoard() {}
-    // The AI controller's difficulty.
-    virtual void setAIDifficulty(int index) { aiDifficulty_ = index; }
-    virtual int aiDifficulty() const { return aiDifficulty_; }
+    // The AI controller's difficulty: the computer's, when there is one.
+    virtual void setAIDifficulty(int index);
+    virtual int aiDifficulty() const;
     // Whether the tournament starts this mini-game at once (a few show their choice panel).
     virtual bool startsTournamentAtOnce() const { return true; }
 

@@ -5,15 +5,13 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/effects/animator.hpp"
-#include "engine/effects/common_clips.hpp"
 #include "engine/effects/particle_presets.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/graphics/renderer2d.hpp"
-#include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "game/kit/scene_pieces.hpp"
 #include "game/base/ui_style.hpp"
+#include "game/kit/scene_pieces.hpp"
+#include "game/kit/tap_duel/duel_side_end.hpp"
 #include "game/levels/05_pull_the_rope/level_05.hpp"
 #include "game/levels/05_pull_the_rope/level_05_rope.hpp"
 #include "game/levels/05_pull_the_rope/level_05_tap_button.hpp"
@@ -62,35 +60,9 @@ enum Layer {
     kHairLayer = 2,
     kArm = 3,
     kHand = 4,
-    kPad = 10,
-    kPadFace = 11,
-    kPadText = 12,
+    // The ends of the table, with their pads and counts, draw at 10 to 12.
     kEffects = 60,
 };
-
-ShapeRenderer& disc(GameObject& g, Vec2 at, float radius, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);
-    r.offset = at;
-    r.radius = radius;
-    return r;
-}
-
-ShapeRenderer& box(GameObject& g, Vec2 at, Vec2 size, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    r.offset = at;
-    r.size = size;
-    return r;
-}
-
-// Rounded shapes are laid from overlapping flat pieces: where the pieces of a rounded rect
-// merely meet, the software renderer of headless runs can leave a hairline.
-void roundedBox(GameObject& g, Vec2 at, Vec2 size, float radius, Color color, int order) {
-    box(g, at, {size.x, size.y - 2 * radius}, color, order);
-    box(g, at, {size.x - 2 * radius, size.y}, color, order);
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f})
-            disc(g, at + Vec2{sx * (size.x / 2 - radius), sy * (size.y / 2 - radius)}, radius, color, order);
-}
 
 // A round-ended bar from a to b on an object of its own, turned to run along them.
 GameObject& stroke(GameObject& parent, const std::string& name, Vec2 a, Vec2 b, float width, Color color,
@@ -158,7 +130,7 @@ Level_05_Sumo& puller(GameObject& root, Level_05& level, bool red, Handle<GameOb
     GameObject& figure = child(g, "Figure");
     if (!red) figure.transform().setLocalRotationZ(180);
     Level_05_Sumo& sumo = figure.addComponent<Level_05_Sumo>();
-    sumo.level = Handle<Level_05>(&level);
+    sumo.level = Handle<TapDuel>(&level);
     sumo.isRed = red;
     sumo.ForceDirection = {0, -toward};  // each side heaves away from the other
     sumo.myTransform = g.handle();
@@ -244,49 +216,6 @@ void buildRopeLook(GameObject& root, Handle<GameObject> redGrip, Handle<GameObje
     rope.ribbon = ribbon.handle();
 }
 
-// One end of the table: the side's bout count in a disc and its big tap button. Blue's end
-// is turned 180 degrees, so it reads from the top and its count sits on its players' left.
-void sideEnd(GameObject& root, Level_05& level, Level_05_Sumo& sumo, bool red) {
-    Color side = red ? style::kRed : style::kBlue;
-    Color deep = red ? style::kRedDeep : style::kBlueDeep;
-    GameObject& end = child(root, red ? "RedEnd" : "BlueEnd");
-    if (!red) end.transform().setLocalRotationZ(180);
-
-    GameObject& score = child(end, "Score", {-1.9f, 0});
-    disc(score, {0, -0.05f}, 0.56f, deep, kPad);
-    disc(score, {}, 0.56f, Colors::white, kPadFace);
-    disc(score, {}, 0.46f, side, kPadFace);
-    GameObject& count = child(score, "winTimestext");
-    TextRenderer& text = count.addComponent<TextRenderer>();
-    text.text = "0";
-    text.fontSize = 0.62f;
-    text.color = Colors::white;
-    text.sortingOrder = kPadText;
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.5f, 0.35f));
-    count.addComponent<Animator>().setController(std::move(zoom));
-    sumo.winTimestext = Handle<TextRenderer>(&text);
-
-    GameObject& button = child(end, red ? "RedButton" : "BlueButton", {0.55f, 0});
-    constexpr Vec2 kPadSize{3.55f, 1.25f};
-    roundedBox(button, {0, -0.08f}, kPadSize, 0.4f, deep, kPad);
-    roundedBox(button, {}, kPadSize, 0.4f, side, kPadFace);
-    TextRenderer& label = child(button, "Label").addComponent<TextRenderer>();
-    label.text = "PULL!";
-    label.fontSize = 0.56f;
-    label.color = Colors::white;
-    label.sortingOrder = kPadText;
-    PointerTarget2D& target = button.addComponent<PointerTarget2D>();
-    target.shape = PointerTarget2D::Shape::Rect;
-    target.size = kPadSize + Vec2{0.2f, 0.3f};  // a thumb that lands on the edge still counts
-    Level_05_TapButton& tap = button.addComponent<Level_05_TapButton>();
-    tap.level = Handle<Level_05>(&level);
-    tap.isRed = red;
-    level.offBtns.push_back(button.handle());
-    level.sideEnds.push_back(end.handle());
-}
-
 }  // namespace
 
 void buildLevel05(GameObject& root) {
@@ -305,19 +234,19 @@ void buildLevel05(GameObject& root) {
     Level_05_Sumo& blue = puller(root, level, false, blueGrip);
     red.limitPoint = redLimit;
     blue.limitPoint = blueLimit;
-    level.redSumo = Handle<Level_05_Sumo>(&red);
-    level.blueSumo = Handle<Level_05_Sumo>(&blue);
+    level.redSumo = Handle<TapDuelist>(&red);
+    level.blueSumo = Handle<TapDuelist>(&blue);
     tieRope(red, blue);
     buildRopeLook(root, redGrip, blueGrip);
 
-    sideEnd(root, level, red, true);
-    sideEnd(root, level, blue, false);
+    addDuelSideEnd<Level_05_TapButton>(root, level, red, true, "PULL!");
+    addDuelSideEnd<Level_05_TapButton>(root, level, blue, false, "PULL!");
 
     GameObject& ai = child(root, "AI");
     Level_05_AI& computer = ai.addComponent<Level_05_AI>();
-    computer.gameController = Handle<Level_05>(&level);
-    computer.myAISumo = Handle<Level_05_Sumo>(&blue);
-    level.aiController = Handle<Level_05_AI>(&computer);
+    computer.gameController = Handle<TapDuel>(&level);
+    computer.myAISumo = Handle<TapDuelist>(&blue);
+    level.aiController = Handle<TapRhythm>(&computer);
 }
 
 SpriteRecipe drawLevel05() {

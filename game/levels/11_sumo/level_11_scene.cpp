@@ -6,14 +6,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/effects/animator.hpp"
-#include "engine/effects/common_clips.hpp"
 #include "engine/effects/particle_presets.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/graphics/renderer2d.hpp"
-#include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "game/kit/scene_pieces.hpp"
 #include "game/base/ui_style.hpp"
+#include "game/kit/scene_pieces.hpp"
+#include "game/kit/tap_duel/duel_side_end.hpp"
 #include "game/levels/11_sumo/level_11.hpp"
 #include "game/levels/11_sumo/level_11_tap_button.hpp"
 
@@ -55,44 +54,9 @@ enum Layer {
     kBelt = 3,
     kHead = 4,
     kHairLayer = 5,
-    kPad = 10,
-    kPadFace = 11,
-    kPadText = 12,
+    // The ends of the table, with their pads and counts, draw at 10 to 12.
     kSparks = 60,
 };
-
-ShapeRenderer& disc(GameObject& g, Vec2 at, float radius, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);
-    r.offset = at;
-    r.radius = radius;
-    return r;
-}
-
-ShapeRenderer& box(GameObject& g, Vec2 at, Vec2 size, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    r.offset = at;
-    r.size = size;
-    return r;
-}
-
-// Rounded shapes are laid from overlapping flat pieces: where the pieces of a rounded rect
-// merely meet, the software renderer of headless runs can leave a hairline.
-void roundedBox(GameObject& g, Vec2 at, Vec2 size, float radius, Color color, int order) {
-    box(g, at, {size.x, size.y - 2 * radius}, color, order);
-    box(g, at, {size.x - 2 * radius, size.y}, color, order);
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f})
-            disc(g, at + Vec2{sx * (size.x / 2 - radius), sy * (size.y / 2 - radius)}, radius, color, order);
-}
-
-// A bar with round ends from a to b (both along x or both along y).
-void bar(GameObject& g, Vec2 a, Vec2 b, float width, Color color, int order) {
-    Vec2 d = b - a;
-    Vec2 size = std::fabs(d.x) > std::fabs(d.y) ? Vec2{std::fabs(d.x), width} : Vec2{width, std::fabs(d.y)};
-    box(g, (a + b) * 0.5f, size, color, order);
-    disc(g, a, width / 2, color, order);
-    disc(g, b, width / 2, color, order);
-}
 
 // A stadium: a box with half-discs on both ends of its length.
 void stadium(GameObject& g, float halfWidth, float straight, Color color, int order) {
@@ -163,16 +127,14 @@ Level_11_Sumo& wrestler(GameObject& root, Level_11& level, bool red) {
     collider.setMaterial({.friction = 0, .bounciness = 0});
 
     Level_11_Sumo& sumo = g.addComponent<Level_11_Sumo>();
-    sumo.level = Handle<Level_11>(&level);
+    sumo.level = Handle<TapDuel>(&level);
     sumo.isRed = red;
     sumo.ForceDirection = {0, front};
     sumo.rb = Handle<Rigidbody2D>(&body);
 
     // Ground gained: a gold ring that pulses under the wrestler.
     GameObject& blink = child(g, "blinkAnim");
-    ShapeRenderer& glow = shape(blink, ShapeRenderer::Shape::Ring, style::kGold, kMarker);
-    glow.radius = kBodyRadius + 0.28f;
-    glow.innerRadius = kBodyRadius + 0.1f;
+    ring(blink, {}, kBodyRadius + 0.28f, kBodyRadius + 0.1f, style::kGold, kMarker);
     AnimatorController pulse;
     AnimationClip beat("Pulse", 0.5f, true);
     beat.scale({{0, {1, 1}}, {0.25f, {1.12f, 1.12f}}, {0.5f, {1, 1}}}).alpha({{0, 1}, {0.25f, 0.35f}, {0.5f, 1}});
@@ -207,12 +169,8 @@ Level_11_Sumo& wrestler(GameObject& root, Level_11& level, bool red) {
     GameObject& look = child(g, "Body");
     disc(look, {}, kBodyRadius, kSkinEdge, kBody);
     disc(look, {}, kBodyRadius - 0.05f, kSkin, kBody);
-    ShapeRenderer& belt = shape(look, ShapeRenderer::Shape::Ring, side, kBelt);
-    belt.radius = kBodyRadius - 0.02f;
-    belt.innerRadius = kBodyRadius - 0.2f;
-    ShapeRenderer& knot = shape(look, ShapeRenderer::Shape::Ring, deep, kBelt);
-    knot.radius = kBodyRadius - 0.16f;
-    knot.innerRadius = kBodyRadius - 0.22f;
+    ring(look, {}, kBodyRadius - 0.02f, kBodyRadius - 0.2f, side, kBelt);
+    ring(look, {}, kBodyRadius - 0.16f, kBodyRadius - 0.22f, deep, kBelt);
     disc(look, {0, front * 0.1f}, 0.3f, kSkinEdge, kHead);
     disc(look, {0, front * 0.1f}, 0.26f, kSkin, kHead);
     disc(look, {0, front * 0.02f}, 0.19f, kHair, kHairLayer);
@@ -221,51 +179,6 @@ Level_11_Sumo& wrestler(GameObject& root, Level_11& level, bool red) {
 
     sumo.hitParticles = Handle<ParticleSystem>(&sparks(g, style::kGold));
     return sumo;
-}
-
-// One end of the table: the side's bout count in a disc and its big tap button. Blue's end
-// is turned 180 degrees, so it reads from the top and its count sits on its players' left.
-GameObject& sideEnd(GameObject& root, Level_11& level, Level_11_Sumo& sumo, bool red) {
-    Color side = red ? style::kRed : style::kBlue;
-    Color deep = red ? style::kRedDeep : style::kBlueDeep;
-    GameObject& end = child(root, red ? "RedEnd" : "BlueEnd");
-    if (!red) end.transform().setLocalRotationZ(180);
-
-    GameObject& score = child(end, "Score", {-1.9f, 0});
-    disc(score, {0, -0.05f}, 0.56f, deep, kPad);
-    disc(score, {}, 0.56f, Colors::white, kPadFace);
-    disc(score, {}, 0.46f, side, kPadFace);
-    GameObject& count = child(score, "winTimestext");
-    TextRenderer& text = count.addComponent<TextRenderer>();
-    text.text = "0";
-    text.fontSize = 0.62f;
-    text.color = Colors::white;
-    text.sortingOrder = kPadText;
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.5f, 0.35f));
-    count.addComponent<Animator>().setController(std::move(zoom));
-    sumo.winTimestext = Handle<TextRenderer>(&text);
-
-    GameObject& button = child(end, red ? "RedButton" : "BlueButton", {0.55f, 0});
-    constexpr Vec2 kPadSize{3.55f, 1.25f};
-    roundedBox(button, {0, -0.08f}, kPadSize, 0.4f, deep, kPad);
-    roundedBox(button, {}, kPadSize, 0.4f, side, kPadFace);
-    TextRenderer& label = child(button, "Label").addComponent<TextRenderer>();
-    label.text = "PUSH!";
-    label.fontSize = 0.56f;
-    label.color = Colors::white;
-    label.sortingOrder = kPadText;
-    PointerTarget2D& target = button.addComponent<PointerTarget2D>();
-    target.shape = PointerTarget2D::Shape::Rect;
-    target.size = kPadSize + Vec2{0.2f, 0.3f};  // a thumb that lands on the edge still counts
-    Level_11_TapButton& tap = button.addComponent<Level_11_TapButton>();
-    tap.level = Handle<Level_11>(&level);
-    tap.isRed = red;
-    sumo.myBtn = button.handle();
-    level.offBtns.push_back(button.handle());
-    level.sideEnds.push_back(end.handle());
-    return end;
 }
 
 }  // namespace
@@ -285,17 +198,17 @@ void buildLevel11(GameObject& root) {
     Level_11_Sumo& blue = wrestler(root, level, false);
     red.limitPoint = redLimit;
     blue.limitPoint = blueLimit;
-    level.redSumo = Handle<Level_11_Sumo>(&red);
-    level.blueSumo = Handle<Level_11_Sumo>(&blue);
+    level.redSumo = Handle<TapDuelist>(&red);
+    level.blueSumo = Handle<TapDuelist>(&blue);
 
-    sideEnd(root, level, red, true);
-    sideEnd(root, level, blue, false);
+    red.myBtn = addDuelSideEnd<Level_11_TapButton>(root, level, red, true, "PUSH!").gameObject().handle();
+    blue.myBtn = addDuelSideEnd<Level_11_TapButton>(root, level, blue, false, "PUSH!").gameObject().handle();
 
     GameObject& ai = child(root, "AI");
     Level_11_AI& computer = ai.addComponent<Level_11_AI>();
-    computer.gameController = Handle<Level_11>(&level);
-    computer.myAISumo = Handle<Level_11_Sumo>(&blue);
-    level.aiController = Handle<Level_11_AI>(&computer);
+    computer.gameController = Handle<TapDuel>(&level);
+    computer.myAISumo = Handle<TapDuelist>(&blue);
+    level.aiController = Handle<TapRhythm>(&computer);
 }
 
 SpriteRecipe drawLevel11() {

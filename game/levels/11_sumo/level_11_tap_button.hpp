@@ -1,26 +1,14 @@
-// A side's big tap button: a world-space pad at that side's end of the table. It answers
-// on the finger's press, not its lift, so fast tapping is counted in full, and each finger
-// is its own press, so both sides tap at once. Presses are taken only while the input gate
-// is open (the countdown shade lies over the buttons but lets presses through).
+// A side's big "PUSH!" button: the tap duel's button, one shove a press.
 #pragma once
 
 #include <string>
 
-#include "engine/core/component.hpp"
+#include "game/kit/tap_duel/tap_button.hpp"
 
 namespace fo::game {
 
-class Level_11;
-
-class Level_11_TapButton : public Component {
+class Level_11_TapButton : public TapButton {
 public:
-    Handle<Level_11> level;
-    bool isRed = true;
-    int presses = 0;  // taken by the game
-
-    bool handlesPointerEvents() const override { return true; }
-    void onPointerDown(const PointerEventData& e) override;
-    void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_11_TapButton"; }
 };
 

@@ -1,4 +1,4 @@
-#include "game/kit/computer_player.hpp"
+#include "game/match/computer_player.hpp"
 
 #include <utility>
 

@@ -1,0 +1,28 @@
+// A side's big tap button: a world-space pad at that side's end of the table. It answers
+// on the finger's press, not its lift, so fast tapping is counted in full, and each finger
+// is its own press, so both sides tap at once. Presses are taken only while the input gate
+// is open (the countdown shade lies over the buttons but lets presses through).
+#pragma once
+
+#include <string>
+
+#include "game/kit/gated_input.hpp"
+
+namespace fo::game {
+
+class TapDuel;
+
+class TapButton : public GatedPointer {
+public:
+    Handle<TapDuel> level;
+    bool isRed = true;
+    int presses = 0;  // taken by the game
+
+    void inspect(Inspector& out) const override;
+    std::string typeName() const override { return "TapButton"; }
+
+protected:
+    void onPress(const PointerEventData& e) override;
+};
+
+}  // namespace fo::game

@@ -1,0 +1,137 @@
+// A tap duel on a headless engine, opened from the home screen as players open it: the
+// product's level list with the game under test built at its number. Tests press the tap
+// buttons with fingers of their own (both sides at once), wait on game time, and read the
+// controller, the figures, the screens and the store.
+//
+// `Game` names the game under test and what its tests need to know of its scene:
+//
+//     struct PullTheRope {
+//         using Controller = Level_05; using Figure = Level_05_Sumo; using Computer = Level_05_AI;
+//         static constexpr const char* kKey = "PullTheRope";   // its key in the level list
+//         static constexpr auto build = buildLevel05;            // its scene builder
+//         static constexpr auto draw = drawLevel05;              // its picture
+//         static constexpr float kStartY = 1.95f;                // each figure's distance from the middle
+//         // A figure set just short of its line, and the other this far behind it, with one
+//         // tap of the other: the first slides over within kSlideSeconds.
+//         static constexpr float kSlideShort = 0.1f, kSlideGap = 3.9f, kSlideSeconds = 1.0f;
+//     };
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/input/input_system.hpp"
+#include "engine/store/pref_store.hpp"
+#include "game/kit/tap_duel/tap_duel.hpp"
+#include "game/tests/mini_game_fixture.hpp"
+
+namespace fo::game::testing {
+
+template <class Game>
+class TapDuelTest : public MiniGameTest {
+public:
+    using Controller = typename Game::Controller;
+    using Figure = typename Game::Figure;
+    using Computer = typename Game::Computer;
+    static constexpr int kRedFinger = 1, kBlueFinger = 2;
+
+    void SetUp() override { boot(); }
+
+    // A fresh product; the one before is gone first.
+    void boot(const std::function<void(PrefStore&)>& beforeInstall = {}) {
+        engine.reset();
+        bootGame(Game::kKey, Game::build, Game::draw, {1, false, beforeInstall});
+    }
+
+    Controller* game() {
+        GameObject* root = gm().levelRoot(levelNumber);
+        return root ? root->getComponent<Controller>() : nullptr;
+    }
+    Figure& red() { return static_cast<Figure&>(*game()->redSumo.get()); }
+    Figure& blue() { return static_cast<Figure&>(*game()->blueSumo.get()); }
+    Figure& side(bool isRed) { return isRed ? red() : blue(); }
+    Computer& ai() { return static_cast<Computer&>(*game()->aiController.get()); }
+    // The object a figure's position and rigid body are on.
+    Transform& bodyOf(TapDuelist& s) { return s.bodyObject()->transform(); }
+    // How far a figure stands from its mark the way its own taps drive it.
+    float gained(const TapDuelist& s) { return (s.y() - s.startPos.y) * s.ForceDirection.y; }
+
+    void press(const std::string& path) {
+        auto p = engine->screenPositionOf(path);
+        ASSERT_TRUE(p) << path << " is not in the scene";
+        engine->tap(*p);
+    }
+    // As the level's button on the home screen does (the list may need scrolling to show it).
+    void open() {
+        ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
+        step();
+    }
+    void chooseComputer(Difficulty difficulty) {
+        ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
+        press("Canvas/choicePanel/Card/pvAiBtn");  // the countdown starts with the lift
+    }
+    // From the home screen: open the game, choose the mode, wait out the countdown.
+    Controller& play(bool vsComputer, Difficulty difficulty = Difficulty::Easy) {
+        open();
+        if (vsComputer) {
+            chooseComputer(difficulty);
+        } else {
+            press("Canvas/choicePanel/Card/pvpBtn");
+        }
+        wait(1.6f);
+        return *game();
+    }
+
+    Vec2 padAt(bool isRed) {
+        std::string root = std::string("Levels/") + Game::kKey;
+        auto p = engine->screenPositionOf(isRed ? root + "/RedEnd/RedButton" : root + "/BlueEnd/BlueButton");
+        EXPECT_TRUE(p);
+        return p.value_or(Vec2{});
+    }
+    // Each side's finger taps its own button every so many frames (0: not at all), both at
+    // once, for up to `frames` frames, a press lasting one frame; with `untilDecided` it
+    // stops as soon as the bout is decided. Returns the frames run.
+    int tapFor(int frames, int redEvery, int blueEvery, bool untilDecided = false) {
+        Vec2 redPad = padAt(true), bluePad = padAt(false);
+        for (int f = 0; f < frames; ++f) {
+            if (untilDecided && !game()->boutOpen()) return f;
+            bool r = redEvery > 0 && f % redEvery == 0, b = blueEvery > 0 && f % blueEvery == 0;
+            if (r) engine->input().pointerDown(kRedFinger, redPad);
+            if (b) engine->input().pointerDown(kBlueFinger, bluePad);
+            step();
+            if (r) engine->input().pointerUp(kRedFinger);
+            if (b) engine->input().pointerUp(kBlueFinger);
+        }
+        return frames;
+    }
+    // Plays on, frame by frame, until the bout is decided; false when `seconds` pass first.
+    bool waitForDecision(float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && game()->boutOpen(); ++f) step();
+        return !game()->boutOpen();
+    }
+    bool shown(const Handle<GameObject>& h) { return h.get() && h.get()->activeInHierarchy(); }
+    int winSounds() {
+        int n = 0;
+        for (const LogEntry& e : rt().log().entries()) n += e.category == "sound" && e.text.find("win") == 0;
+        return n;
+    }
+
+    // One bout decided, the first of the match: the winner took it, the loser is over its
+    // line, and the count shows it.
+    void expectFirstBoutWonBy(bool redWins) {
+        Figure& winner = side(redWins);
+        Figure& loser = side(!redWins);
+        EXPECT_TRUE(winner.isWin);
+        EXPECT_FALSE(winner.isLose);
+        EXPECT_TRUE(loser.isLose);
+        EXPECT_EQ(winner.winTimes, 1);
+        EXPECT_EQ(loser.winTimes, 0);
+        EXPECT_TRUE(loser.pastLimit());
+        EXPECT_EQ(winner.winTimestext.get()->text, "1");
+        EXPECT_EQ(game()->currentState, GameState::Player1Turn) << "one bout is not the match";
+    }
+};
+
+}  // namespace fo::game::testing
