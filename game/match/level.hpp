@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/base/camera_fit.hpp"
 #include "game/base/enums.hpp"
+#include "game/kit/computer_player.hpp"
 #include "game/match/ui_manager.hpp"
 
 namespace fo::game {
@@ -47,6 +48,10 @@ public:
     Player lastcurrentPlayer = Player::Player1;
     GameState lastcurrentState = GameState::Player1Turn;
     Handle<UIManager> uIManager;
+    // The mini-game's computer opponent, if it has one: the mini-game points it at its own
+    // when it wakes. The difficulty goes into it once when a computer match starts, and
+    // again on every choice made while the match runs.
+    Handle<ComputerPlayer> computer;
 
     // --- Level operations ---------------------------------------------------------------
     void ShowWinner(Player winner);
@@ -75,9 +80,12 @@ public:
     virtual void onLevelAwake() { BeginContract(); }
     // Puts the board back to the start of a match.
     virtual void ResetBoard() {}
-    // The AI controller's difficulty.
-    virtual void setAIDifficulty(int index) { aiDifficulty_ = index; }
-    virtual int aiDifficulty() const { return aiDifficulty_; }
+    // The computer's difficulty: set into `computer` (a bad index keeps what it had), read
+    // from it, or, with no computer, the difficulty chosen on the panel. No mini-game keeps
+    // a copy of its own. (Still virtual while two older games hold their computer's
+    // difficulty themselves; a game on ComputerPlayer leaves them alone.)
+    virtual void setAIDifficulty(int index);
+    virtual int aiDifficulty() const;
     // Whether the tournament starts this mini-game at once (a few show their choice panel).
     virtual bool startsTournamentAtOnce() const { return true; }
 
@@ -103,12 +111,12 @@ protected:
 
 private:
     void bindSharedButtons();
+    int chosenDifficulty() const;
     Routine TurnMarker(float wait, Handle<GameObject> objToOff);
 
     bool decided_ = false;
     bool modeChosen_ = false;
     uint64_t generation_ = 0;
-    int aiDifficulty_ = 0;
 };
 
 }  // namespace fo::game

@@ -5,7 +5,9 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/match/game_manager.hpp"
+#include "game/front/custom_slider_handle.hpp"
 #include "game/front/level_list_order.hpp"
+#include "game/base/enums.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/analytics.hpp"
@@ -134,6 +136,18 @@ bool UIManager::DetectInput() const {
     for (const Handle<GameObject>& h : panelToBlockInput)
         if (GameObject* g = h.get(); g && g->activeInHierarchy()) return false;
     return true;
+}
+
+void UIManager::SetDifficulty(int index) {
+    if (!difficultyFromIndex(index)) {
+        log().debug("UIManager: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
+                    std::to_string(diffIndex));
+        return;
+    }
+    diffIndex = index;
+    if (Dropdown* d = aiDifficultyDropdown.get()) d->setValueWithoutNotify(index);
+    if (CustomSliderHandle* s = difficultySlider.get()) s->ShowDifficulty(index);
+    onDifficultyChosen.invoke(index);
 }
 
 void UIManager::inspect(Inspector& out) const {
