@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "game/base/enums.hpp"
 #include "game/front/custom_slider_handle.hpp"
 #include "game/front/difficulty_slider_rules.hpp"
 #include "game/match/game_manager.hpp"
@@ -102,6 +103,9 @@ void buildDifficultySlider(GameObject& card, UIManager& ui) {
     h.customHandle = Handle<RectTransform>(&rectOf(handle));
     h.animator = Handle<SliderAnimation>(&anim);
     h.uIManager = Handle<UIManager>(&ui);
+    ui.showDifficulty.add([slider = Handle<CustomSliderHandle>(&h)](int index) {
+        if (CustomSliderHandle* face = slider.get()) face->ShowDifficulty(index);
+    });
 }
 
 }  // namespace
@@ -130,12 +134,15 @@ void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtim
     rectOf(pvai).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 430}, {660, 150});
     placeLabel(c, "DifficultyCaption", "Computer level", 40, kGrey, {0.5f, 0}, {0, 380}, {660, 60}, false);
     buildDifficultySlider(c, ui);
-    // The dropdown the mini-games bind to; the slider is its face. It starts at Medium, where
-    // the slider starts.
+    // The dropdown, kept wired but hidden: a second face of the difficulty, which chooses
+    // through the same setter as the slider.
     Dropdown& dd = makeDropdown(c, "aiDifficultyDropdown", {"Easy", "Medium", "Hard"});
     rectOf(dd).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 160}, {660, 120});
-    dd.setValueWithoutNotify(1);
     dd.gameObject().setActive(false);
+    Handle<UIManager> uiHandle(&ui);
+    dd.onValueChanged.add([uiHandle](int index) {
+        if (UIManager* u = uiHandle.get()) u->SetDifficulty(index);
+    });
 
     Button& back = makeButton(c, "BackBtn", "Back", kGrey);
     rectOf(back).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 40}, {300, 100});
@@ -147,6 +154,8 @@ void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtim
     ui.pvpBtn = Handle<Button>(&pvp);
     ui.pvAiBtn = Handle<Button>(&pvai);
     ui.aiDifficultyDropdown = Handle<Dropdown>(&dd);
+    // A fresh panel offers Medium.
+    ui.SetDifficulty(static_cast<int>(Difficulty::Medium));
     p.setActive(false);
 }
 

@@ -1,6 +1,7 @@
 // The mode-choice panel every mini-game opens on: the game's title and picture, the
-// favourite toggle, the two mode buttons, the three-position difficulty slider (the face of
-// the shared difficulty dropdown, which stays wired but hidden) and the way back.
+// favourite toggle, the two mode buttons, the three-position difficulty slider (a face of
+// UIManager's chosen difficulty, as is the dropdown, which stays wired but hidden) and the
+// way back.
 #pragma once
 
 namespace fo {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/base/enums.hpp"
 #include "game/front/difficulty_slider_rules.hpp"
 
 namespace fo::game {
@@ -20,17 +21,10 @@ void CustomSliderHandle::start() {
     s->onValueChanged.add([self](float v) {
         if (auto* h = static_cast<CustomSliderHandle*>(self.get())) h->OnValueChanged(v);
     });
-    // It starts where the shared dropdown stands (Medium on a fresh panel: the builder
-    // sets it so), and applies it whether or not the slider already showed it.
-    s->setValueWithoutNotify(rules::kRestValues[shownIndex()]);
-    OnValueChanged(s->value());
-}
-
-int CustomSliderHandle::shownIndex() {
+    // It starts showing the difficulty already chosen (Medium on a fresh panel: the
+    // builder chooses it so).
     UIManager* u = ui();
-    Dropdown* d = u ? u->aiDifficultyDropdown.get() : nullptr;
-    int index = d ? d->value() : 1;
-    return index >= 0 && index <= 2 ? index : 1;
+    ShowDifficulty(u ? u->diffIndex : static_cast<int>(Difficulty::Medium));
 }
 
 UIManager* CustomSliderHandle::ui() {
@@ -42,21 +36,25 @@ UIManager* CustomSliderHandle::ui() {
     return u;
 }
 
-void CustomSliderHandle::OnValueChanged(float v) {
+void CustomSliderHandle::showValue(float v) {
     if (RectTransform* h = customHandle.get()) h->anchoredPosition.x = rules::handleX(v);
     if (SliderAnimation* a = animator.get()) {
         a->speed = 0;
         a->setFloat("Progress", v);
     }
-    if (auto rest = rules::restIndex(v)) setDifficulty(*rest);
 }
 
-void CustomSliderHandle::setDifficulty(int index) {
-    UIManager* u = ui();
-    if (!u) return;
-    u->diffIndex = index;
-    // Does nothing when the dropdown already shows it; the difficulty is set above.
-    if (Dropdown* d = u->aiDifficultyDropdown.get()) d->setValue(index);
+void CustomSliderHandle::OnValueChanged(float v) {
+    showValue(v);
+    if (auto rest = rules::restIndex(v))
+        if (UIManager* u = ui()) u->SetDifficulty(*rest);
+}
+
+void CustomSliderHandle::ShowDifficulty(int index) {
+    Slider* s = slider.get();
+    if (!s || isPressed || index < 0 || index > 2) return;
+    s->setValueWithoutNotify(rules::kRestValues[index]);
+    showValue(s->value());
 }
 
 void CustomSliderHandle::update() {
@@ -64,15 +62,7 @@ void CustomSliderHandle::update() {
     Slider* s = slider.get();
     if (!s) return;
     float v = s->value();
-    if (auto rest = rules::restIndex(v)) {
-        // At rest it shows what the dropdown shows, should the dropdown be set some other way.
-        int shown = shownIndex();
-        if (shown != *rest) {
-            s->setValueWithoutNotify(rules::kRestValues[shown]);
-            OnValueChanged(s->value());
-        }
-        return;
-    }
+    if (rules::restIndex(v)) return;
     s->setValue(rules::easeTowardRest(v));  // notifies: OnValueChanged
 }
 

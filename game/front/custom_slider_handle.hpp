@@ -1,11 +1,11 @@
 // The three-position difficulty slider of the mode-choice panel. The slider's own handle is
 // hidden and a larger one is placed by code; while no finger holds the slider it eases to
-// the nearest rest position (0 Easy, 0.5 Medium, 1 Hard), and reaching one sets the
-// difficulty: UIManager.diffIndex directly, and the shared dropdown to match. (The
-// dropdown alone is not enough: setting it to the value it already shows tells no one.)
+// the nearest rest position (0 Easy, 0.5 Medium, 1 Hard), and reaching one chooses that
+// difficulty through UIManager's SetDifficulty, every time (a rest on the value already
+// chosen still chooses it: something may have set the value behind the faces' backs).
 //
-// At rest the slider also shows whatever the dropdown shows, if the dropdown is set some
-// other way (a test, a tournament start), so the two faces of the setting never disagree.
+// It is only a face of UIManager's diffIndex: a choice made another way (the dropdown, a
+// tournament start) is shown on it by SetDifficulty calling ShowDifficulty.
 //
 // isPressed follows the finger on the slider; it is cleared when that finger lifts, when
 // its touch is cancelled, and when the slider is hidden (the other player started the
@@ -30,6 +30,9 @@ public:
     // Every value change: places the handle, scrubs the look, and at a rest position sets
     // the difficulty.
     void OnValueChanged(float v);
+    // Moves to the rest position of `index` without choosing anything; a finger holding
+    // the slider keeps it, and its release chooses where it comes to rest.
+    void ShowDifficulty(int index);
 
     void start() override;
     void update() override;
@@ -42,9 +45,8 @@ public:
     std::string typeName() const override { return "CustomSliderHandle"; }
 
 private:
-    void setDifficulty(int index);
-    // The dropdown's index, Medium when there is none.
-    int shownIndex();
+    // Places the handle and scrubs the look for the value `v`.
+    void showValue(float v);
     UIManager* ui();
     void release();
 

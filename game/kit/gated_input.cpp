@@ -22,7 +22,11 @@ bool GatedPointer::holds(int pointer) const { return std::find(held_.begin(), he
 void GatedPointer::forget(int pointer) { held_.erase(std::remove(held_.begin(), held_.end(), pointer), held_.end()); }
 
 void GatedPointer::onPointerDown(const PointerEventData& e) {
-    if (holds(e.pointerId) || !gateOpen()) return;
+    if (holds(e.pointerId)) return;
+    if (!gateOpen()) {
+        onRefusedPress(e);
+        return;
+    }
     held_.push_back(e.pointerId);
     onPress(e);
 }

@@ -41,6 +41,9 @@ protected:
     virtual void onPress(const PointerEventData&) {}
     virtual void onDragTo(const PointerEventData&) {}
     virtual void onRelease(const PointerEventData&) {}
+    // A press the gate turned away (for a piece that counts or answers refusals); nothing
+    // of that finger follows.
+    virtual void onRefusedPress(const PointerEventData&) {}
 
     bool gateOpen() const { return inputGateOpen(runtime()); }
 

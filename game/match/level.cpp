@@ -100,14 +100,25 @@ void Level::bindSharedButtons() {
     bind(u->pvAiBtn, &Level::PlayervsAI);
     bind(u->restartButton, &Level::RestartGame);
     bind(u->resetButton, &Level::ResetGame);
-    if (Dropdown* d = u->aiDifficultyDropdown.get()) {
-        d->onValueChanged.removeAll();
-        d->onValueChanged.add([self](int index) {
-            if (auto* l = static_cast<Level*>(self.get())) l->ChangeAIDifficulty(index);
-        });
-        // The difficulty shown is the difficulty used, whatever an earlier match left.
-        u->diffIndex = d->value();
-    }
+    // One match listens at a time: the controller before it in this scene has let go.
+    u->onDifficultyChosen.removeAll();
+    u->onDifficultyChosen.add([self](int index) {
+        if (auto* l = static_cast<Level*>(self.get())) l->setAIDifficulty(index);
+    });
+}
+
+int Level::chosenDifficulty() const {
+    UIManager* u = ui();
+    return u ? u->diffIndex : static_cast<int>(Difficulty::Easy);
+}
+
+void Level::setAIDifficulty(int index) {
+    if (ComputerPlayer* c = computer.get()) c->setDifficulty(index);
+}
+
+int Level::aiDifficulty() const {
+    ComputerPlayer* c = computer.get();
+    return c ? static_cast<int>(c->currentDifficulty) : chosenDifficulty();
 }
 
 void Level::BeginContract() {
@@ -126,7 +137,7 @@ void Level::BeginContract() {
         if (Services::of(runtime()).prefs.getInt(keys::kIsTornamentPvP, keys::kNoTournament) != 0) {
             PlayervsPlayer();
         } else {
-            u->diffIndex = static_cast<int>(Difficulty::Medium);
+            u->SetDifficulty(static_cast<int>(Difficulty::Medium));
             PlayervsAI();
         }
     }
@@ -150,7 +161,7 @@ void Level::PlayervsAI() {
     }
     modeChosen_ = true;
     UIManager* u = ui();
-    setAIDifficulty(u ? u->diffIndex : 0);
+    setAIDifficulty(chosenDifficulty());
     StartNewGameUsingChoice(Player::AI, GameState::Player1Turn);
     if (u) setActive(u->choicePanel, false);
     PvAiEvents(aiDifficulty());
@@ -202,22 +213,15 @@ void Level::ShowDraw() {
     }
 }
 
-void Level::setAIDifficulty(int index) {
-    if (ComputerPlayer* c = computer.get()) {
-        c->setDifficulty(index);
-        return;
-    }
-    aiDifficulty_ = index;
-}
-
-int Level::aiDifficulty() const {
-    if (ComputerPlayer* c = computer.get()) return static_cast<int>(c->currentDifficulty);
-    return aiDifficulty_;
-}
 
 void Level::ChangeAIDifficulty(int index) {
+    // Chosen like any other choice, so the panel shows it; the choice reaches the
+    // computer through the listener bound above.
+    if (UIManager* u = ui()) {
+        u->SetDifficulty(index);
+        return;
+    }
     setAIDifficulty(index);
-    if (UIManager* u = ui()) u->diffIndex = index;
 }
 
 void Level::StartLevelCountDown() {

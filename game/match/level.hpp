@@ -48,7 +48,9 @@ public:
     Player lastcurrentPlayer = Player::Player1;
     GameState lastcurrentState = GameState::Player1Turn;
     Handle<UIManager> uIManager;
-    // The computer opponent, when the mini-game has one: the difficulty is its.
+    // The mini-game's computer opponent, if it has one: the mini-game points it at its own
+    // when it wakes. The difficulty goes into it once when a computer match starts, and
+    // again on every choice made while the match runs.
     Handle<ComputerPlayer> computer;
 
     // --- Level operations ---------------------------------------------------------------
@@ -78,9 +80,11 @@ public:
     virtual void onLevelAwake() { BeginContract(); }
     // Puts the board back to the start of a match.
     virtual void ResetBoard() {}
-    // The AI controller's difficulty: the computer's, when there is one.
-    virtual void setAIDifficulty(int index);
-    virtual int aiDifficulty() const;
+    // The computer's difficulty: set into `computer` (a bad index keeps what it had), read
+    // from it, or, with no computer, the difficulty chosen on the panel. No mini-game keeps
+    // a copy of its own.
+    void setAIDifficulty(int index);
+    int aiDifficulty() const;
     // Whether the tournament starts this mini-game at once (a few show their choice panel).
     virtual bool startsTournamentAtOnce() const { return true; }
 
@@ -106,12 +110,12 @@ protected:
 
 private:
     void bindSharedButtons();
+    int chosenDifficulty() const;
     Routine TurnMarker(float wait, Handle<GameObject> objToOff);
 
     bool decided_ = false;
     bool modeChosen_ = false;
     uint64_t generation_ = 0;
-    int aiDifficulty_ = 0;
 };
 
 }  // namespace fo::game

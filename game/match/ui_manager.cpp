@@ -5,6 +5,7 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/match/game_manager.hpp"
+#include "game/base/enums.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/analytics.hpp"
@@ -132,6 +133,18 @@ bool UIManager::DetectInput() const {
     for (const Handle<GameObject>& h : panelToBlockInput)
         if (GameObject* g = h.get(); g && g->activeInHierarchy()) return false;
     return true;
+}
+
+void UIManager::SetDifficulty(int index) {
+    if (!difficultyFromIndex(index)) {
+        log().debug("UIManager: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
+                    std::to_string(diffIndex));
+        return;
+    }
+    diffIndex = index;
+    if (Dropdown* d = aiDifficultyDropdown.get()) d->setValueWithoutNotify(index);
+    showDifficulty.invoke(index);
+    onDifficultyChosen.invoke(index);
 }
 
 void UIManager::inspect(Inspector& out) const {

@@ -1,5 +1,10 @@
 // The shared screens of every match and the one question every gameplay input handler
 // asks first: may input be taken now (DetectInput).
+//
+// It also holds the computer's difficulty as the player chose it (diffIndex). The choice
+// panel's slider and its hidden dropdown are only faces of that one value: both choose
+// through SetDifficulty, which shows the choice on both and tells the match's controller,
+// so no face ever has to poll another to stay in step.
 #pragma once
 
 #include <functional>
@@ -11,6 +16,7 @@
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/ui_event.hpp"
 #include "game/base/scene_singleton.hpp"
 
 namespace fo::game {
@@ -32,8 +38,14 @@ public:
     Handle<Label> resultText;
     Handle<Button> restartButton, resetButton, pvpBtn, pvAiBtn;
     Handle<Dropdown> aiDifficultyDropdown;
+    // Heard by the panel's faces (the slider), so they show every choice however it was made.
+    UiEvent<int> showDifficulty;
     Handle<GameObject> choicePanel, inGamePanel;
+    // The chosen difficulty (0 Easy, 1 Medium, 2 Hard). Read it freely; set it through
+    // SetDifficulty, or the faces and the match do not hear of it.
     int diffIndex = 0;
+    // Heard by the match's controller, with the new index, after every choice.
+    UiEvent<int> onDifficultyChosen;
     Handle<GameObject> HomeSCreen, RedWinScreen, BlueWinScreen, CountDownScreen;
     Handle<GameObject> _24HourOfferScreen, rateUsScreen, exitTournamentScreen;
     Handle<GameObject> TournamentScreen, SelectionTournamentScreen, inPlayTournamentScreen;
@@ -54,6 +66,10 @@ public:
     void ResetGame();
     // False while any blocking panel is shown (itself and all its parents active).
     bool DetectInput() const;
+    // Chooses the difficulty: stores it, shows it on the slider and the dropdown, and tells
+    // the listeners, even when it was already the choice (a listener may be new). An index
+    // other than Easy, Medium or Hard changes nothing and says so in the log.
+    void SetDifficulty(int index);
 
     void start() override;
     void update() override;

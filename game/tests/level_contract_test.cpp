@@ -6,6 +6,7 @@
 
 #include "engine/graphics/camera_component.hpp"
 #include "engine/store/sqlite_pref_store.hpp"
+#include "engine/ui/slider.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/tests/game_fixture.hpp"
 
@@ -143,19 +144,33 @@ TEST_F(LevelTest, BothModeButtonsInOneFrameStartOneMatch) {
     EXPECT_TRUE(logged("debug", "PlayervsAI ignored"));
 }
 
+// The difficulty is held once; the slider and the dropdown only show it, at once, with no
+// frame in between, and the match plays what they show.
 TEST_F(LevelTest, TheDifficultyShownIsTheOneUsed) {
-    ui().aiDifficultyDropdown->setValueWithoutNotify(2);
-    ui().diffIndex = 0;
+    ui().SetDifficulty(2);
     Level_Dummy* l = open(6);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(ui().diffIndex, 2);
+    auto* slider = find("Canvas/choicePanel/Card/DifficultySlider")->getComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(ui().aiDifficultyDropdown->value(), 2);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
     press("Canvas/choicePanel/Card/pvAiBtn");
     EXPECT_EQ(l->aiDifficulty(), 2);
+    EXPECT_EQ(l->aiController->currentDifficulty, Difficulty::Hard);
     EXPECT_TRUE(logged("event", "FourInARow_Hard"));
-    // And a change of the dropdown reaches both.
-    ui().aiDifficultyDropdown->setValue(1);
+    // A change of the dropdown mid-match reaches the choice, the slider and the computer.
+    ui().aiDifficultyDropdown->setValue(0);
+    EXPECT_EQ(ui().diffIndex, 0);
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    EXPECT_EQ(l->aiDifficulty(), 0);
+    // So does the controller's own change; an index that is no difficulty changes nothing.
+    l->ChangeAIDifficulty(1);
+    EXPECT_EQ(ui().aiDifficultyDropdown->value(), 1);
     EXPECT_EQ(l->aiDifficulty(), 1);
+    l->ChangeAIDifficulty(7);
     EXPECT_EQ(ui().diffIndex, 1);
+    EXPECT_EQ(l->aiDifficulty(), 1);
+    EXPECT_TRUE(logged("debug", "difficulty 7 is not Easy, Medium or Hard"));
 }
 
 TEST_F(LevelTest, RestartCancelsWhatTheLastRoundLeftBehind) {

@@ -13,6 +13,7 @@ constexpr float kLineDrawSeconds = 0.2f;
 }
 
 void Level_06::onLevelAwake() {
+    computer = aiController;
     // The camera is fitted: a taller screen shows more above and below, so the badges go
     // to the ends it actually shows.
     auto toEdge = [](const Handle<GameObject>& badge, float y) {
@@ -33,22 +34,6 @@ void Level_06::ResetBoard() {
     InitializeBoard();
     UpdateBoard();
     ChangeBG();
-}
-
-void Level_06::setAIDifficulty(int index) {
-    Level_06_AI* ai = aiController.get();
-    if (!ai) return;
-    if (auto d = difficultyFromIndex(index)) {
-        ai->currentDifficulty = *d;
-    } else {
-        log().debug("Level_06: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
-                    std::string(difficultyName(ai->currentDifficulty)));
-    }
-}
-
-int Level_06::aiDifficulty() const {
-    Level_06_AI* ai = aiController.get();
-    return ai ? static_cast<int>(ai->currentDifficulty) : 0;
 }
 
 // --- The board --------------------------------------------------------------------------

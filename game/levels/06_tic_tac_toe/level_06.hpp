@@ -62,8 +62,6 @@ public:
     // whose turn it is; Level has set the players and the state and cancelled everything
     // the last round left pending (a computer reply, a draw restart, a winner routine).
     void ResetBoard() override;
-    void setAIDifficulty(int index) override;
-    int aiDifficulty() const override;
 
     bool anyWinLineShown() const;
     void inspect(Inspector& out) const override;

@@ -13,7 +13,7 @@ TicTacToeBoard* Level_06_AI::board() const {
     return g ? &g->board : nullptr;
 }
 
-void Level_06_AI::MakeMove() { invoke("_MakeMove", kReplyDelay, [this] { _MakeMove(); }); }
+void Level_06_AI::MakeMove() { schedule("_MakeMove", kReplyDelay, [this] { _MakeMove(); }); }
 
 void Level_06_AI::_MakeMove() {
     Level_06* g = gameController.get();

@@ -12,20 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.hpp"
 #include "engine/core/random.hpp"
 #include "game/base/enums.hpp"
+#include "game/match/computer_player.hpp"
 #include "game/levels/06_tic_tac_toe/tic_tac_toe_board.hpp"
 
 namespace fo::game {
 
 class Level_06;
 
-class Level_06_AI : public Component {
+class Level_06_AI : public ComputerPlayer {
 public:
     static constexpr float kReplyDelay = 0.5f;
 
-    Difficulty currentDifficulty = Difficulty::Easy;
     Handle<Level_06> gameController;
     // True once the computer has made its first move of the match.
     bool isFirstMove = false;

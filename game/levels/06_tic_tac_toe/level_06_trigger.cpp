@@ -46,9 +46,8 @@ void Level_06_Trigger::UpdateCell() {
     show(defaultSprite, owner == Player::None, false);
 }
 
-void Level_06_Trigger::onPointerDown(const PointerEventData&) {
-    Level_06* g = gameController.get();
-    if (g && g->InputAllowed()) g->CellClicked(x, y);
+void Level_06_Trigger::onPress(const PointerEventData&) {
+    if (Level_06* g = gameController.get()) g->CellClicked(x, y);
 }
 
 void Level_06_Trigger::inspect(Inspector& out) const {

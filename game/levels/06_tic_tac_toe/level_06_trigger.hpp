@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "game/base/enums.hpp"
+#include "game/kit/gated_input.hpp"
 
 namespace fo::game {
 
 class Level_06;
 
-class Level_06_Trigger : public Component {
+class Level_06_Trigger : public GatedPointer {
 public:
     static constexpr float kPopSeconds = 0.18f;
 
@@ -25,11 +25,11 @@ public:
 
     void awake() override;
     void start() override;
-    bool handlesPointerEvents() const override { return true; }
-    // A tap reaches the board only while the input gate is open.
-    void onPointerDown(const PointerEventData& e) override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_06_Trigger"; }
+
+protected:
+    void onPress(const PointerEventData& e) override;
 };
 
 }  // namespace fo::game

@@ -32,6 +32,7 @@ bool Level_09::holdsSlap(bool red) const {
 // --- Level -----------------------------------------------------------------------------------
 
 void Level_09::onLevelAwake() {
+    computer = aiController;
     // The camera is fitted: a taller screen shows more at both ends, so the corners and
     // hints go to the ends it shows.
     float edge = AdjustedSize() - cornerInset;
@@ -102,22 +103,6 @@ void Level_09::ResetBoard() {
         if (Level_09_AI* ai = aiController.get()) ai->ResetForMatch();
     }
     updateHints();
-}
-
-void Level_09::setAIDifficulty(int index) {
-    Level_09_AI* ai = aiController.get();
-    if (!ai) return;
-    if (auto d = difficultyFromIndex(index)) {
-        ai->currentDifficulty = *d;
-    } else {
-        log().debug("Level_09: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
-                    std::string(difficultyName(ai->currentDifficulty)));
-    }
-}
-
-int Level_09::aiDifficulty() const {
-    Level_09_AI* ai = aiController.get();
-    return ai ? static_cast<int>(ai->currentDifficulty) : 0;
 }
 
 // --- Play ------------------------------------------------------------------------------------

@@ -80,8 +80,6 @@ public:
     void StartNewGame() override;
     // The whole match back to its start in the same mode: points, hands, turns.
     void ResetBoard() override;
-    void setAIDifficulty(int index) override;
-    int aiDifficulty() const override;
     // The human controllers on a hand, enabled ones first.
     std::vector<Level_09_HandControl*> humanControllersOf(const Handle<SlapHand>& hand) const;
 

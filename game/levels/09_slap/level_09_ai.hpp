@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
 #include "game/base/enums.hpp"
+#include "game/match/computer_player.hpp"
 #include "game/levels/09_slap/slap_hand.hpp"
 
 namespace fo::game {
@@ -30,9 +30,8 @@ struct SlapTiming {
     float minDodge, maxDodge;
 };
 
-class Level_09_AI : public Component {
+class Level_09_AI : public ComputerPlayer {
 public:
-    Difficulty currentDifficulty = Difficulty::Easy;
     Handle<Level_09> _script;
     Handle<SlapHand> AIHand;
     Vec3 origHandPos{0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/levels/09_slap/level_09.hpp"
 #include "game/levels/09_slap/level_09_ai.hpp"
 #include "game/levels/09_slap/slap_rules.hpp"
@@ -25,7 +26,9 @@ bool Level_09_HandControl::holdsSlap() const {
 
 bool Level_09_HandControl::takesInput() const {
     Level_09* g = game();
-    return g && g->startGame && g->InputAllowed() && !g->isWinner && !g->matchDecided() &&
+    // The hands read raw pointers each frame rather than take routed presses, so they ask
+    // the gate here, for the press and for every drag of it.
+    return g && g->startGame && inputGateOpen(runtime()) && !g->isWinner && !g->matchDecided() &&
            g->currentState != GameState::GameOver;
 }
 

@@ -19,6 +19,7 @@ constexpr float kSoftestHit = 0.2f;
 }  // namespace
 
 void Level_10::onLevelAwake() {
+    computer = aiController;
     if (Camera* c = mainCamera.get()) cameraSize = c->orthographicSize;
     // A taller screen shows more above and below: the counts go to the ends it shows.
     auto toEnd = [&](const Handle<TextRenderer>& count, float y) {
@@ -99,22 +100,6 @@ void Level_10::RackBalls() {
             case BallKind::Black: blackBall = h; break;
         }
     }
-}
-
-void Level_10::setAIDifficulty(int index) {
-    Level_10_AI* ai = aiController.get();
-    if (!ai) return;
-    if (auto d = difficultyFromIndex(index)) {
-        ai->currentDifficulty = *d;
-    } else {
-        log().debug("Level_10: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
-                    std::string(difficultyName(ai->currentDifficulty)));
-    }
-}
-
-int Level_10::aiDifficulty() const {
-    Level_10_AI* ai = aiController.get();
-    return ai ? static_cast<int>(ai->currentDifficulty) : 0;
 }
 
 // --- Turns --------------------------------------------------------------------------------------

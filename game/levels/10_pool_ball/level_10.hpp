@@ -90,8 +90,6 @@ public:
     void ResetBoard() override;
     // A restart is ignored while a shot rolls and once the match is over.
     void StartNewGame() override;
-    void setAIDifficulty(int index) override;
-    int aiDifficulty() const override;
     void ShowDraw() override;
 
     void update() override;

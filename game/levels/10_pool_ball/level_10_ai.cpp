@@ -5,7 +5,7 @@
 
 namespace fo::game {
 
-void Level_10_AI::MakeMove() { invoke("_MakeMove", kShotDelay, [this] { _MakeMove(); }); }
+void Level_10_AI::MakeMove() { schedule("_MakeMove", kShotDelay, [this] { _MakeMove(); }); }
 
 void Level_10_AI::_MakeMove() {
     Level_10* g = gameController.get();

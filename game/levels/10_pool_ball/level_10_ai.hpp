@@ -7,22 +7,21 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "game/base/enums.hpp"
+#include "game/match/computer_player.hpp"
 
 namespace fo::game {
 
 class Level_10;
 class Level_10_Ball;
 
-class Level_10_AI : public Component {
+class Level_10_AI : public ComputerPlayer {
 public:
     static constexpr float kShotDelay = 0.5f;
     static constexpr float kEasySpread = 0.175f;  // Easy's sideways miss, either way
     static constexpr int kMediumRedLimit = 6;      // more red balls down: Medium plays Hard
     static constexpr int kMediumBlueLimit = 4;     // more blue balls down: likewise
 
-    Difficulty currentDifficulty = Difficulty::Easy;
     Handle<Level_10> gameController;
 
     // Schedules the shot kShotDelay later.

@@ -38,8 +38,9 @@ Vec3 Level_10_CueBall::worldOf(Vec2 screen) const {
 }
 
 bool Level_10_CueBall::isAVailableToShoot() const {
+    // Asked every frame of a held aim too: a panel opening mid-pull takes the aim away.
     Level_10* g = controller();
-    if (!g || !g->InputAllowed()) return false;
+    if (!g || !inputGateOpen(runtime())) return false;
     return g->currentState == GameState::Player1Turn || g->currentState == GameState::Player2Turn;
 }
 
@@ -52,7 +53,7 @@ bool Level_10_CueBall::mayAim() const {
     return isAVailableToShoot() && isSleep && !isPot && g && !g->shotRolling();
 }
 
-void Level_10_CueBall::onPointerDown(const PointerEventData& e) {
+void Level_10_CueBall::onPress(const PointerEventData& e) {
     if (aimPointer_ || !mayAim()) return;
     aimPointer_ = e.pointerId;
     aimScreen_ = e.screenPosition;
@@ -61,7 +62,7 @@ void Level_10_CueBall::onPointerDown(const PointerEventData& e) {
     clearLines();
 }
 
-void Level_10_CueBall::onPointerDrag(const PointerEventData& e) {
+void Level_10_CueBall::onDragTo(const PointerEventData& e) {
     if (aimPointer_ != e.pointerId) return;
     aimScreen_ = e.screenPosition;
 }
@@ -86,7 +87,7 @@ void Level_10_CueBall::update() {
     AdjustCamSize(touch);
 }
 
-void Level_10_CueBall::onPointerUp(const PointerEventData& e) {
+void Level_10_CueBall::onRelease(const PointerEventData& e) {
     if (aimPointer_ != e.pointerId) return;
     aimPointer_.reset();
     clearLines();

@@ -16,13 +16,14 @@
 #include "engine/graphics/camera_component.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/tween/tween_handle.hpp"
+#include "game/kit/gated_input.hpp"
 
 namespace fo::game {
 
 class Level_10;
 class Level_10_Ball;
 
-class Level_10_CueBall : public Component {
+class Level_10_CueBall : public GatedPointer {
 public:
     static constexpr float kWaitRadius = 1;      // easy to press while it waits
     static constexpr float kRollRadius = 0.355f;  // its true size once it rolls
@@ -72,17 +73,19 @@ public:
     // Moves the waiting cue ball off any ball that came to rest under it.
     void MoveClearOfBalls();
 
-    bool handlesPointerEvents() const override { return true; }
-    void onPointerDown(const PointerEventData& e) override;
-    void onPointerDrag(const PointerEventData& e) override;
-    void onPointerUp(const PointerEventData& e) override;
-
     void start() override;
     void update() override;
     void onTriggerEnter2D(Collider2D& other) override;
     void onCollisionEnter2D(const Collision2D& collision) override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_10_CueBall"; }
+
+protected:
+    // Press, pull and release: the input gate has let the press through (and a lift under
+    // a closed gate arrives cancelled).
+    void onPress(const PointerEventData& e) override;
+    void onDragTo(const PointerEventData& e) override;
+    void onRelease(const PointerEventData& e) override;
 
 private:
     Level_10* controller() const { return level.get(); }

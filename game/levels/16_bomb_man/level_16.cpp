@@ -16,6 +16,7 @@ namespace fo::game {
 using bomber::TileCell;
 
 void Level_16::onLevelAwake() {
+    computer = aiController;
     BeginContract();
     // The joysticks and bomb buttons are unusable until the arena comes alive.
     if (Canvas* c = myCanvas.get()) c->gameObject().setActive(false);
@@ -82,22 +83,6 @@ void Level_16::Play(const SoundClip& clip) {
 
 void Level_16::PlayRandom(const std::vector<SoundClip>& clips) {
     if (auto clip = random().pick(clips)) Play(*clip);
-}
-
-void Level_16::setAIDifficulty(int index) {
-    Level_16_AI* ai = aiController.get();
-    if (!ai) return;
-    if (auto d = difficultyFromIndex(index)) {
-        ai->currentDifficulty = *d;
-    } else {
-        log().debug("Level_16: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
-                    std::string(difficultyName(ai->currentDifficulty)));
-    }
-}
-
-int Level_16::aiDifficulty() const {
-    Level_16_AI* ai = aiController.get();
-    return ai ? static_cast<int>(ai->currentDifficulty) : 0;
 }
 
 void Level_16::inspect(Inspector& out) const {

@@ -70,8 +70,6 @@ public:
     void onLevelAwake() override;
     // In a tournament this game shows its mode choice like in a single game.
     bool startsTournamentAtOnce() const override { return false; }
-    void setAIDifficulty(int index) override;
-    int aiDifficulty() const override;
 
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_16"; }

@@ -17,6 +17,7 @@
 #include "engine/pathfinding/node_graph.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/enums.hpp"
+#include "game/match/computer_player.hpp"
 
 namespace fo::game {
 
@@ -35,7 +36,7 @@ struct HitData {
     std::string hitOb;
 };
 
-class Level_16_AI : public Component {
+class Level_16_AI : public ComputerPlayer {
 public:
     static constexpr float kReplanDistance = 0.95f;
     static constexpr float kArriveDistance = 0.1f;
@@ -45,7 +46,6 @@ public:
     static inline const std::array<Vec2, 4> directions{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
     static inline const std::array<const char*, 4> directionNames{"Up", "Down", "Left", "Right"};
 
-    Difficulty currentDifficulty = Difficulty::Easy;  // reaches the design events only
     AITowards AiTowards = AITowards::None;
     Handle<Level_16> level;
     Handle<Level_16_BombMan> myBomber, targetBomber;

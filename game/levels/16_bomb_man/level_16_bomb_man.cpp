@@ -62,10 +62,7 @@ Vec2 Level_16_BombMan::readAxes(Vec2 raw) {
 }
 
 void Level_16_BombMan::HandleInput() {
-    Vec2 raw;
-    Level_16* g = game();
-    if (Joystick* j = _joystick.get(); j && g && g->InputAllowed()) raw = {j->Horizontal(), j->Vertical()};
-    Vec2 axes = readAxes(raw);
+    Vec2 axes = readAxes(game() ? readStick(_joystick, runtime()) : Vec2{0, 0});
     if (axes.x == 0 && axes.y == 0) {
         _moveDir = {0, 0};
         Snap(false);
@@ -146,8 +143,8 @@ void Level_16_BombMan::update() {
 }
 
 void Level_16_BombMan::DeployBomb() {
-    Level_16* g = game();
-    if (!g || !g->InputAllowed()) return;
+    // The button and the keys are a person's: the computer lays its bombs the other way.
+    if (!game() || !inputGateOpen(runtime())) return;
     DeployBomb(nullptr);
 }
 

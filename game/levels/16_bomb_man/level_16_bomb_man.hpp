@@ -13,6 +13,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/joystick.hpp"
 #include "game/base/enums.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/levels/16_bomb_man/arena_layout.hpp"
 
 namespace fo::game {

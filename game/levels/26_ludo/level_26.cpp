@@ -17,6 +17,7 @@ constexpr float kZoomSeconds = 0.2f;
 }  // namespace
 
 void Level_26::onLevelAwake() {
+    computer = aiController;
     // The camera is fitted: a taller screen shows more above and below, so the badges and
     // their win effects go to the ends it actually shows.
     auto toEdge = [](GameObject* g, float y) {
@@ -84,22 +85,6 @@ void Level_26::ResetBoard() {
     if (Level_26_Player* red = redPlayer.get()) red->ResetSide();
     if (Level_26_Player* blue = bluePlayer.get()) blue->ResetSide();
     ChangeBoard();
-}
-
-void Level_26::setAIDifficulty(int index) {
-    Level_26_AI* ai = aiController.get();
-    if (!ai) return;
-    if (auto d = difficultyFromIndex(index)) {
-        ai->currentDifficulty = *d;
-    } else {
-        log().debug("Level_26: difficulty " + std::to_string(index) + " is not Easy, Medium or Hard; kept " +
-                    std::string(difficultyName(ai->currentDifficulty)));
-    }
-}
-
-int Level_26::aiDifficulty() const {
-    Level_26_AI* ai = aiController.get();
-    return ai ? static_cast<int>(ai->currentDifficulty) : 0;
 }
 
 Level_26_Player* Level_26::mover() const {

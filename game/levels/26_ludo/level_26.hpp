@@ -72,8 +72,6 @@ public:
     // Tokens home, counters, dice and prompts as at the start of a match; Level has cancelled
     // every roll, move, computer call and winner routine still pending.
     void ResetBoard() override;
-    void setAIDifficulty(int index) override;
-    int aiDifficulty() const override;
 
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_26"; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"
@@ -18,15 +19,14 @@ void Level_26_AI::start() {
         if (Level_26* l = level.get()) player = l->bluePlayer;
 }
 
-void Level_26_AI::MakeMove() { startRoutine(RollWhenAllowed()); }
+void Level_26_AI::MakeMove() { play(RollWhenAllowed()); }
 
 Routine Level_26_AI::RollWhenAllowed() {
     co_await wait(kRollDelay);
     // A roll refused by a panel (an ad, say) would leave the match waiting for ever: the
     // computer rolls the moment the gate opens again.
     co_await waitUntil([this] {
-        Level_26* l = level.get();
-        return !l || l->InputAllowed();
+        return !level || inputGateOpen(runtime());
     });
     Level_26* l = level.get();
     Level_26_Player* p = player.get();
@@ -36,7 +36,7 @@ Routine Level_26_AI::RollWhenAllowed() {
 
 void Level_26_AI::AI_Deciison_To_Move(int step) {
     stepCount = step;
-    invoke("_AI_Deciison_To_Move", kMoveDelay, [this] {
+    schedule("_AI_Deciison_To_Move", kMoveDelay, [this] {
         switch (currentDifficulty) {
             case Difficulty::Easy: MakeRandomMove(); break;
             case Difficulty::Medium: MakeMediumMove(); break;

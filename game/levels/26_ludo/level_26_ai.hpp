@@ -5,21 +5,20 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
 #include "game/base/enums.hpp"
+#include "game/match/computer_player.hpp"
 
 namespace fo::game {
 
 class Level_26;
 class Level_26_Player;
 
-class Level_26_AI : public Component {
+class Level_26_AI : public ComputerPlayer {
 public:
     static constexpr float kRollDelay = 0.5f;
     static constexpr float kMoveDelay = 0.5f;
 
-    Difficulty currentDifficulty = Difficulty::Easy;
     Handle<Level_26> level;
     Handle<Level_26_Player> player;  // the blue side
     int stepCount = 0;

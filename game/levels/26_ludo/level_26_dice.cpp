@@ -125,10 +125,9 @@ void Level_26_Dice::inspect(Inspector& out) const {
         .field("faceShown", c ? Level_26_DiceCube::FaceTowardsViewer(c->orientation) : 0);
 }
 
-void Level_26_DiceButton::onPointerDown(const PointerEventData&) {
+void Level_26_DiceButton::onPress(const PointerEventData&) {
     Level_26_Dice* d = dice.get();
-    if (!receivesTaps || !d) return;
-    d->RollDice();  // asks the input gate itself
+    if (receivesTaps && d) d->RollDice();
 }
 
 }  // namespace fo::game

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
+#include "game/kit/gated_input.hpp"
 
 namespace fo::game {
 
@@ -51,15 +52,16 @@ private:
 };
 
 // The die button: a tap rolls the die of its side, unless the side is the computer's.
-class Level_26_DiceButton : public Component {
+class Level_26_DiceButton : public GatedPointer {
 public:
     Handle<Level_26_Dice> dice;
     bool receivesTaps = true;
 
-    bool handlesPointerEvents() const override { return true; }
-    void onPointerDown(const PointerEventData& e) override;
     void inspect(Inspector& out) const override { out.field("receivesTaps", receivesTaps); }
     std::string typeName() const override { return "Level_26_DiceButton"; }
+
+protected:
+    void onPress(const PointerEventData& e) override;
 };
 
 }  // namespace fo::game

@@ -48,10 +48,9 @@ void Level_26_Token::PlaceAt(Vec3 localPosition, Vec3 localScale) {
     transform().localScale = localScale;
 }
 
-void Level_26_Token::onPointerDown(const PointerEventData&) {
+void Level_26_Token::onPress(const PointerEventData&) {
     Level_26_Player* p = player.get();
-    Level_26* level = p ? p->level.get() : nullptr;
-    if (!level || !level->InputAllowed() || !offered() || p->isControlledByAI) return;
+    if (!p || !p->level || !offered() || p->isControlledByAI) return;
     p->TokenChosen(*this);
 }
 

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
+#include "game/kit/gated_input.hpp"
 
 namespace fo::game {
 
 class Level_26_Player;
 class Level_26_WayPoint;
 
-class Level_26_Token : public Component {
+class Level_26_Token : public GatedPointer {
 public:
     static constexpr float kEnterSeconds = 0.35f;
     static constexpr float kJumpSeconds = 0.35f;
@@ -54,11 +54,12 @@ public:
     void ResetHome();
 
     void awake() override;
-    bool handlesPointerEvents() const override { return true; }
-    // A person taps an offered token; only while the input gate is open.
-    void onPointerDown(const PointerEventData& e) override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_26_Token"; }
+
+protected:
+    // A person taps an offered token (the gate has let the tap through).
+    void onPress(const PointerEventData& e) override;
 
 private:
     Routine Move(int steps);

@@ -6,6 +6,7 @@
 namespace fo::game {
 
 void Level_Dummy::onLevelAwake() {
+    computer = aiController;
     ResetBoard();
     BeginContract();
 }
@@ -16,25 +17,28 @@ void Level_Dummy::CheckWinCondition() {
     ShowWinner(scriptedWinner);
 }
 
-void Level_Dummy::setAIDifficulty(int index) {
-    if (Level_Dummy_AI* ai = aiController.get()) ai->currentDifficulty = index;
+void Level_Dummy::TapRefused() {
+    ++refusedTaps;
+    log().debug("Level_Dummy: tap refused");
 }
 
-int Level_Dummy::aiDifficulty() const {
-    Level_Dummy_AI* ai = aiController.get();
-    return ai ? ai->currentDifficulty : 0;
-}
-
-void Level_Dummy::onPointerDown(const PointerEventData& e) {
-    if (!InputAllowed() || currentState == GameState::GameOver) {
-        ++refusedTaps;
-        log().debug("Level_Dummy: tap refused");
+void Level_Dummy::BoardTapped(const PointerEventData& e) {
+    if (currentState == GameState::GameOver) {
+        TapRefused();
         return;
     }
     ++acceptedTaps;
     // Each side taps its own half: the bottom half is red's, the top half blue's.
     currentState = e.worldPosition.y < 0 ? GameState::Player2Turn : GameState::Player1Turn;
     CheckWinCondition();
+}
+
+void Level_Dummy_Board::onPress(const PointerEventData& e) {
+    if (Level_Dummy* l = gameController.get()) l->BoardTapped(e);
+}
+
+void Level_Dummy_Board::onRefusedPress(const PointerEventData&) {
+    if (Level_Dummy* l = gameController.get()) l->TapRefused();
 }
 
 void Level_Dummy::inspect(Inspector& out) const {
@@ -49,6 +53,7 @@ void buildLevelDummy(GameObject& root) {
     Level_Dummy& level = root.addComponent<Level_Dummy>();
     level.camSize = 5;
     level.aiController = Handle<Level_Dummy_AI>(&s.createObject("AI", &root).addComponent<Level_Dummy_AI>());
+    root.addComponent<Level_Dummy_Board>().gameController = Handle<Level_Dummy>(&level);
     auto half = [&](const char* name, Color color, float y) {
         GameObject& g = s.createObject(name, &root);
         g.transform().localPosition = {0, y, 0};

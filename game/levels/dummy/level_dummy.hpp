@@ -4,15 +4,15 @@
 // the match is decided by the winner a test names in `scriptedWinner`.
 #pragma once
 
-#include "game/match/level.hpp"
 #include "game/base/level_list.hpp"
+#include "game/match/computer_player.hpp"
+#include "game/kit/gated_input.hpp"
+#include "game/match/level.hpp"
 
 namespace fo::game {
 
-class Level_Dummy_AI : public Component {
+class Level_Dummy_AI : public ComputerPlayer {
 public:
-    int currentDifficulty = 0;
-    void inspect(Inspector& out) const override { out.field("currentDifficulty", currentDifficulty); }
     std::string typeName() const override { return "Level_Dummy_AI"; }
 };
 
@@ -27,14 +27,23 @@ public:
     void onLevelAwake() override;
     void ResetBoard() override {}
     void CheckWinCondition() override;
-    void setAIDifficulty(int index) override;
-    int aiDifficulty() const override;
-
-    bool handlesPointerEvents() const override { return true; }
-    void onPointerDown(const PointerEventData& e) override;
+    // A tap on the board, once the input gate has let it through, and one it turned away.
+    void BoardTapped(const PointerEventData& e);
+    void TapRefused();
 
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_Dummy"; }
+};
+
+// The board's touch: it passes the controller what the input gate lets through.
+class Level_Dummy_Board : public GatedPointer {
+public:
+    Handle<Level_Dummy> gameController;
+    std::string typeName() const override { return "Level_Dummy_Board"; }
+
+protected:
+    void onPress(const PointerEventData& e) override;
+    void onRefusedPress(const PointerEventData& e) override;
 };
 
 // Builds the template mini-game under its root: the controller, its AI and a plain board.
