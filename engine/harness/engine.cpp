@@ -221,9 +221,9 @@ std::optional<std::string> Engine::whyPressMisses(const std::string& path) {
     if (!g) return "no object at '" + path + "'";
     if (!g->activeInHierarchy()) return "'" + path + "' is not active";
     auto* rect = g->getComponent<RectTransform>();
-    if (!rect) return std::nullopt;  // world objects are judged by the game's own colliders
     auto* input = runtime_->findSystem<InputSystem>();
     if (!input) return std::nullopt;
+    if (!rect) return whyWorldPressMisses(*input, path);
     const Vec2 centre = rect->screenCenter();
     GameObject* handler = input->handlerUnder(centre);
     auto within = [](GameObject* inner, GameObject* outer) {
@@ -243,6 +243,22 @@ std::optional<std::string> Engine::whyPressMisses(const std::string& path) {
     }
     if (!top) return "nothing at the centre of '" + path + "' takes a press (scrolled out of view?)";
     return "'" + path + "' is covered at its centre by '" + top->name + "'";
+}
+
+std::optional<std::string> Engine::whyWorldPressMisses(const InputSystem& input, const std::string& path) {
+    // Which world collider takes it is the game's own business; but the UI is asked first,
+    // so a widget over the object's centre takes the press instead (an exit button over a
+    // piece would end the match).
+    std::optional<Vec2> centre = screenPositionOf(path);
+    if (!centre) return std::nullopt;
+    for (const PointerHit& hit : input.raycastAll(*centre)) {
+        GameObject* o = hit.object.get();
+        if (!o || !o->activeInHierarchy()) continue;
+        if (hit.priority < PointerRaycaster::kUiPriority) return std::nullopt;
+        GameObject* handler = input.handlerUnder(*centre);
+        return "'" + path + "' is covered at its centre by '" + (handler ? handler : o)->name + "'";
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> Engine::screenPositionOf(const std::string& path) {

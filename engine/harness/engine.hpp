@@ -76,7 +76,8 @@ public:
     std::optional<Vec2> screenPositionOf(const std::string& path);
     // Why a press at the centre of a named object would not reach it, or null when it
     // would: the object is missing or inactive, or (for a UI rect) something else takes a
-    // press there — a panel over it, or the edge of a list it has scrolled out of.
+    // press there — a panel over it, or the edge of a list it has scrolled out of; for a
+    // world object, a UI widget over its centre, which the UI takes before the world.
     std::optional<std::string> whyPressMisses(const std::string& path);
 
     // Convenience for tests and replays: a press and lift at one point, one frame apart.
@@ -84,6 +85,7 @@ public:
 
 private:
     Engine() = default;
+    std::optional<std::string> whyWorldPressMisses(const InputSystem& input, const std::string& path);
     void syncViewport();
 
     EngineConfig config_;

@@ -137,6 +137,16 @@ TEST(EngineRun, APressThatWouldNotReachItsButtonSaysWhy) {
              rectOf(makeButton(rows, "Row", "Row", Colors::blue)).sizeDelta = {700, 120};
          },
          "Canvas/List/Content/Row", "nothing at the centre of 'Canvas/List/Content/Row' takes a press (scrolled out of view?)"},
+        {"AWorldObjectInTheOpen", [](Engine&) {}, "Wanderer", std::nullopt},
+        // The UI takes a pointer before the world: pressing the piece would press the button.
+        {"AWorldObjectUnderAButton",
+         [](Engine& e) {
+             e.frame(Engine::kHeadlessFrame);
+             Vec2 button = *e.screenPositionOf("Canvas/Press");
+             Vec2 world = Camera::main(e.runtime().scene())->screenToWorld(button);
+             e.runtime().scene().find("Wanderer")->transform().setPosition(world);
+         },
+         "Wanderer", "'Wanderer' is covered at its centre by 'Press'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

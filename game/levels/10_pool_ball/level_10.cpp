@@ -200,9 +200,11 @@ bool Level_10::tableAtRest() const {
 void Level_10::update() {
     if (!shotRolling_) return;
     Level_10_CueBall* cue = cueBall.get();
-    if (!cue || cue->isPot || potsDropping_ > 0) return;
+    if (!cue || cue->isPot || potsDropping_ > 0 || !cue->restTestStarted()) return;
+    // Box2D's sleep is one sign of rest; staying put is the other, for a ball that some
+    // contact keeps awake without moving it.
     Rigidbody2D* body = cue->rb.get();
-    if (body && body->isAwake()) return;
+    if (body && body->isAwake() && !cue->stayedPut()) return;
     if (!allBallsSleeping()) return;
     ShotEnded();
 }

@@ -55,7 +55,7 @@ public:
     void ChangeBG();
     // The pocket nearest `target`; null when the table has none.
     GameObject* FindNearestHole(Vec2 target) const;
-    // Every object ball still there sleeps and none is dropping.
+    // Every object ball still there sleeps (or stays put awake) and none is dropping.
     bool allBallsSleeping() const;
     using Level::CheckWinCondition;
     void CheckWinCondition(Player winner);

@@ -20,7 +20,7 @@ Level_10* Level_10_Ball::controller() const { return level.get(); }
 
 bool Level_10_Ball::atRest() const {
     Rigidbody2D* b = rb.get();
-    return !isPot && (!b || !b->isAwake());
+    return !isPot && (!b || !b->isAwake() || still_.stayedPut());
 }
 
 void Level_10_Ball::start() {
@@ -32,6 +32,7 @@ void Level_10_Ball::start() {
 void Level_10_Ball::update() {
     if (isPot) return;
     if (Rigidbody2D* b = rb.get()) stopIfSlow(*b, kStopSpeed);
+    still_.observe(transform().position2D(), time().deltaTime);
 }
 
 void Level_10_Ball::onTriggerEnter2D(Collider2D& other) {

@@ -8,6 +8,7 @@
 
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/enums.hpp"
+#include "game/levels/10_pool_ball/pool_rest_watch.hpp"
 
 namespace fo::game {
 
@@ -34,7 +35,7 @@ public:
     bool isBlue() const { return !isRed && !isBlack; }
     // On the table and not dropping: what a search for a target may choose.
     bool onTable() const { return !isPot && !isDestroyed() && gameObject().activeInHierarchy(); }
-    // Its body sleeps (a ball being potted is never at rest).
+    // Its body sleeps, or it has stayed put awake (a ball being potted is never at rest).
     bool atRest() const;
 
     // After the pot animation: the count, the streak or the end of the match.
@@ -51,6 +52,8 @@ public:
 private:
     Level_10* controller() const;
     void dropInto(const GameObject& hole);
+
+    pool::RestWatch still_;
 };
 
 // Stops a slow body dead, but only an awake one and without waking it: a sleeping ball

@@ -69,7 +69,8 @@ void Level_10_CueBall::onDragTo(const PointerEventData& e) {
 
 void Level_10_CueBall::update() {
     Rigidbody2D* b = rb.get();
-    if (b && !isSleep && !isPot) stopIfSlow(*b, Level_10_Ball::kStopSpeed);
+    if (b && !isSleep && !isPot && restTestStarted()) stopIfSlow(*b, Level_10_Ball::kStopSpeed);
+    still_.observe(position(), time().deltaTime);
     if (GameObject* hint = tapImage.get(); hint && hint->activeSelf()) {
         // A slow breath: the cue ball is there to be pressed.
         float s = 1 + 0.05f * std::sin(time().time * 4.0f);
@@ -169,6 +170,8 @@ void Level_10_CueBall::AimAndShoot(Vec3 targetBall, Vec3 targetPocket) {
     if (!computerMayShoot("AimAndShoot")) return;
     Vec2 aim = pool::aimPoint(flat(targetBall), flat(targetPocket));
     Vec2 dir = pool::directionOrZero(position(), aim);
+    // Standing right on its aim point it still plays the ball rather than nothing.
+    if (dir == Vec2{}) dir = pool::directionOrZero(position(), flat(targetBall));
     launch(dir * pool::calculatePower(position(), aim));
 }
 
@@ -213,8 +216,11 @@ void Level_10_CueBall::launch(Vec2 impulse) {
         c->setTrigger(false);
     }
     setActive(tapImage, false);
-    if (Rigidbody2D* b = rb.get()) b->addForce(impulse, ForceMode2D::Impulse);
+    if (Rigidbody2D* b = rb.get()) b->addForce(pool::atLeast(impulse, kMinShotSpeed * b->mass()), ForceMode2D::Impulse);
     isSleep = false;
+    shotAt_ = time().time;
+    shotFrom_ = position();
+    still_.reset(shotFrom_);
     if (Level_10* g = controller()) g->ShotTaken();
 }
 
@@ -271,32 +277,63 @@ void Level_10_CueBall::ResetCueBall() {
         if (Level_10* g = controller()) g->PotEnded();
 }
 
-Vec2 Level_10_CueBall::freeSpotNear(Vec2 spot) const {
+bool Level_10_CueBall::restTestStarted() const {
+    return time().time - shotAt_ >= kRestTestDelay || Vec2::distance(position(), shotFrom_) > kLeftSpotDistance;
+}
+
+Vec2 Level_10_CueBall::onCloth(Vec2 p) const {
+    if (clothReach.x <= 0 || clothReach.y <= 0) return p;
+    Level_10* g = controller();
+    Vec2 middle = g ? g->transform().position2D() : Vec2{};
+    return {std::clamp(p.x, middle.x - clothReach.x, middle.x + clothReach.x),
+            std::clamp(p.y, middle.y - clothReach.y, middle.y + clothReach.y)};
+}
+
+bool Level_10_CueBall::covered(Vec2 p) const {
     auto* physics = runtime().findSystem<PhysicsWorld2D>();
-    if (!physics) return spot;
-    auto covered = [&](Vec2 p) {
-        for (Collider2D* c : physics->overlapCircleAll(p, kRollRadius * 1.05f))
-            if (c->gameObject().getComponent<Level_10_Ball>()) return true;
-        return false;
-    };
-    // The spot itself, then sideways along its line, then a ball's width either side of
-    // it: never further than a cushion allows.
-    constexpr float step = 2 * kRollRadius + 0.05f;
+    if (!physics) return false;
+    // A ball, or a pocket's mouth it would drop into at the first touch.
+    for (Collider2D* c : physics->overlapCircleAll(p, kRollRadius * 1.05f))
+        if (c->gameObject().getComponent<Level_10_Ball>() || c->gameObject().tag == "Hole") return true;
+    return false;
+}
+
+std::optional<Vec2> Level_10_CueBall::freeSpotAround(Vec2 spot) const {
     if (!covered(spot)) return spot;
-    for (int r = 1; r <= 4; ++r)
-        for (float dy : {0.0f, -step, step})
-            for (float side : {1.0f, -1.0f}) {
-                Vec2 p = spot + Vec2{side * float(r) * step, dy};
-                if (!covered(p)) return p;
-            }
-    return spot;
+    // Rings of points a ball's width apart, nearest first within each ring, out to the far
+    // end of the table; only points on the cloth count.
+    constexpr float step = 2 * kRollRadius + 0.05f;
+    constexpr int kRings = 20;
+    for (int r = 1; r <= kRings; ++r) {
+        std::vector<Vec2> ring;
+        for (int i = -r; i <= r; ++i)
+            for (int j = -r; j <= r; ++j)
+                if (std::max(std::abs(i), std::abs(j)) == r) ring.push_back(spot + Vec2{float(i), float(j)} * step);
+        std::stable_sort(ring.begin(), ring.end(), [spot](Vec2 a, Vec2 b) {
+            return (a - spot).sqrLength() < (b - spot).sqrLength();
+        });
+        for (Vec2 p : ring)
+            if (isOnCloth(p) && !covered(p)) return p;
+    }
+    return std::nullopt;
+}
+
+Vec2 Level_10_CueBall::freeSpotNear(Vec2 spot) const {
+    if (auto p = freeSpotAround(onCloth(spot))) return *p;
+    Vec2 head = onCloth(startPosition.xy());
+    return freeSpotAround(head).value_or(head);
 }
 
 void Level_10_CueBall::MoveClearOfBalls() {
     if (!isSleep || isPot) return;
     Vec2 here = position();
     Vec2 spot = freeSpotNear(here);
-    if (spot != here) transform().setPosition(Vec3{spot, transform().position().z});
+    if (spot == here) return;
+    transform().setPosition(Vec3{spot, transform().position().z});
+    if (Rigidbody2D* b = rb.get()) {
+        b->setVelocity({});
+        b->setAngularVelocity(0);
+    }
 }
 
 void Level_10_CueBall::onCollisionEnter2D(const Collision2D& collision) {

@@ -17,6 +17,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "game/kit/gated_input.hpp"
+#include "game/levels/10_pool_ball/pool_rest_watch.hpp"
 
 namespace fo::game {
 
@@ -29,6 +30,12 @@ public:
     static constexpr float kRollRadius = 0.355f;  // its true size once it rolls
     static constexpr float kCameraBackSeconds = 0.25f;
     static constexpr float kResetDelay = 0.25f;  // after the shrink in the pocket
+    // Every shot with a direction leaves at least this fast (units a second), well above the
+    // cloth's dead stop, so a short one still rolls instead of being stopped where it lies.
+    static constexpr float kMinShotSpeed = 2.5f;
+    // The shot's rest test waits until the ball has left its spot or this long has passed.
+    static constexpr float kRestTestDelay = 0.25f;
+    static constexpr float kLeftSpotDistance = 0.05f;
 
     Handle<Level_10> level;
     float power = 10;  // times the pull of a player's shot
@@ -48,6 +55,9 @@ public:
     int currentStreak = 0;
     float camSize = 0;
     bool isHit = false;
+    // How far its centre may stand from the table's middle and still lie on the cloth; zero
+    // sets no bound.
+    Vec2 clothReach;
 
     // The input gate lets input through and a person is to shoot.
     bool isAVailableToShoot() const;
@@ -70,8 +80,14 @@ public:
     Vec2 position() const;
     // Clears both lines and brings the camera back (a restart, a cancelled touch).
     void CancelAim();
-    // Moves the waiting cue ball off any ball that came to rest under it.
+    // Moves the waiting cue ball off any ball that came to rest under it, and back onto the
+    // cloth should it have come to rest off it.
     void MoveClearOfBalls();
+    // The rest test of the shot may judge it: the ball has left its spot, or the shot is
+    // no longer new.
+    bool restTestStarted() const;
+    // It has not moved for a while since the shot, whether or not its body sleeps.
+    bool stayedPut() const { return still_.stayedPut(); }
 
     void start() override;
     void update() override;
@@ -101,13 +117,22 @@ private:
     void shootAt(const Level_10_Ball& ball, Vec2 pocket);
     Camera* camera() const;
     Vec3 worldOf(Vec2 screen) const;
-    // The start position, or the nearest point beside it that no ball covers.
+    // The spot brought onto the cloth if it is free, else the nearest free point on the
+    // cloth around it; failing that the start position or the nearest free point around it.
     Vec2 freeSpotNear(Vec2 spot) const;
+    // Searched outward from `spot` over the cloth; none when every point is covered.
+    std::optional<Vec2> freeSpotAround(Vec2 spot) const;
+    bool covered(Vec2 p) const;
+    Vec2 onCloth(Vec2 p) const;
+    bool isOnCloth(Vec2 p) const { return onCloth(p) == p; }
 
 
     std::optional<int> aimPointer_;
     Vec2 aimScreen_;
     TweenHandle cameraTween_;
+    float shotAt_ = 0;
+    Vec2 shotFrom_;
+    pool::RestWatch still_;
 };
 
 }  // namespace fo::game

@@ -282,6 +282,7 @@ void buildCueBall(GameObject& root, Level_10& level) {
     cue.minPower = {-kPullLimit, -kPullLimit};
     cue.maxPower = {kPullLimit, kPullLimit};
     cue.startPosition = g.transform().position();
+    cue.clothReach = {W - kBallRadius, H - kBallRadius};
 
     GameObject& hint = child(g, "tapImage");
     ShapeRenderer& ring = shape(hint, ShapeRenderer::Shape::Ring, Colors::white.withAlpha(0.55f), kHint);

@@ -20,6 +20,11 @@ Vec2 aimPoint(Vec2 ball, Vec2 pocket) { return ball + directionOrZero(ball, pock
 
 float calculatePower(Vec2 a, Vec2 b) { return std::min(Vec2::distance(a, b), kComputerPowerCap); }
 
+Vec2 atLeast(Vec2 impulse, float minLength) {
+    float l = impulse.length();
+    return l < kNoDirection || l >= minLength ? impulse : impulse * (minLength / l);
+}
+
 float aimZoomTarget(Vec2 p, float a, float screenAspect) {
     float b = a * screenAspect;
     float size = a;

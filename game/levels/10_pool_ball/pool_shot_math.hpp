@@ -26,6 +26,9 @@ Vec2 directionOrZero(Vec2 from, Vec2 to);
 Vec2 aimPoint(Vec2 ball, Vec2 pocket);
 // min(|a - b|, kComputerPowerCap).
 float calculatePower(Vec2 a, Vec2 b);
+// `impulse` lengthened to at least `minLength`, its direction kept; one with no direction
+// (shorter than kNoDirection) stays as it is.
+Vec2 atLeast(Vec2 impulse, float minLength);
 
 // The camera size a finger at `p` asks for while aiming, from the resting size `a` and the
 // screen's width / height; `a` itself when the finger is clear of the margins.

@@ -50,6 +50,10 @@ void Level_16_AI::StopBomber() {
 bool Level_16_AI::DeployBomb() {
     Level_16_BombMan* me = myBomber.get();
     if (!canDeploy || !me) return false;
+    if (wayOutOfReach(forecast(true)).empty()) {
+        log().debug("Level_16_AI: no bomb here: no way out of its blast in time");
+        return false;
+    }
     canDeploy = false;
     Handle<Level_16_AI> self(this);
     // Told false at once when the arena refuses the bomb, true when it explodes: either way
@@ -75,8 +79,9 @@ std::optional<NodePath> Level_16_AI::GetRandomPath(Vec2 direction) {
     return GetPath(myPosition(), myPosition() + offset);
 }
 
-void Level_16_AI::OnPathFound(const NodePath& path) {
-    if (path.empty()) return;
+void Level_16_AI::OnPathFound(const NodePath& planned) {
+    if (planned.empty()) return;
+    NodePath path = keptOutOfReach(planned);
     Level_16* g = game();
     Level_16_BombMan* me = myBomber.get();
     if (!g || !me) return;
@@ -223,6 +228,8 @@ void Level_16_AI::retryLater() {
 void Level_16_AI::escape(uint32_t layerMask, bool canCheckBombPaths) {
     AiTowards = AITowards::SafePos;
     if (escapeRoutine_) stopRoutine(escapeRoutine_);
+    escapeRoutine_ = 0;
+    if (takeWayOutOfReach()) return;
     escapeRoutine_ = startRoutine(GetAvailableDirection(layerMask, canCheckBombPaths));
 }
 
@@ -254,6 +261,12 @@ void Level_16_AI::GetNextTask() {
             return;
         }
     }
+    // A blast the rays above do not see (further off, or set off through a chain).
+    if (inBlastReach()) {
+        decide("Blast Reach Get Safe");
+        escape(walls | bombs | slimes, true);
+        return;
+    }
     if (!canDeploy) {
         decide("Set Random Position");
         escape(walls | bombs | slimes, true);
@@ -267,8 +280,13 @@ void Level_16_AI::GetNextTask() {
     }
     // Lays a bomb where it stands and, when one was laid, decides again at once (which
     // normally finds it standing on that bomb); a refused bomb waits for the next step.
-    auto bombHere = [this](const char* task) {
+    auto bombHere = [this, walls, bombs, slimes](const char* task) {
         decide(task);
+        if (canDeploy && wayOutOfReach(forecast(true)).empty()) {
+            // Its own blast would catch it here: it goes elsewhere rather than wait.
+            escape(walls | bombs | slimes, true);
+            return;
+        }
         bool laid = DeployBomb();
         StopBomber();
         if (laid) GetNextTask();

@@ -17,6 +17,7 @@
 #include "engine/pathfinding/node_graph.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/enums.hpp"
+#include "game/levels/16_bomb_man/blast_forecast.hpp"
 #include "game/match/computer_player.hpp"
 
 namespace fo::game {
@@ -43,6 +44,8 @@ public:
     static constexpr float kNearby = 1.5f;
     static constexpr float kRetrySeconds = 0.5f;
     static constexpr float kStuckSeconds = 1.0f;
+    // Spare time the escape keeps on every tile it crosses under a coming blast.
+    static constexpr float kEscapeMargin = 0.3f;
     static inline const std::array<Vec2, 4> directions{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
     static inline const std::array<const char*, 4> directionNames{"Up", "Down", "Left", "Right"};
 
@@ -68,8 +71,17 @@ public:
     void StartPlaying();
     void GetNextTask();
     void StopBomber();
-    // Lays a bomb if none of its own is ticking; true when one was laid.
+    // Lays a bomb if none of its own is ticking and a way out of its blast (and of the blasts
+    // it would set off) exists from here; true when one was laid.
     bool DeployBomb();
+    // The ticking bombs of both bombers as the forecast sees them, with `laidHere` a fresh
+    // bomb of its own where it stands.
+    bomber::BlastForecast forecast(bool laidHere = false) const;
+    // The shortest walk from its tile out of every blast's reach (its tile first); empty
+    // when none can be outrun.
+    std::vector<bomber::TileCell> wayOutOfReach(const bomber::BlastForecast& f) const;
+    // Some ticking bomb's blast would reach it where it stands.
+    bool inBlastReach() const;
     std::optional<NodePath> GetPath(Vec2 start, Vec2 end) const;
     std::optional<NodePath> GetRandomPath(Vec2 direction);
     Routine GetAvailableDirection(uint32_t layerMask, bool canCheckBombPaths);
@@ -100,6 +112,13 @@ private:
     RaycastHit2D firstHit(Vec2 direction, float length, uint32_t layerMask) const;
     void decide(const char* task);
     void escape(uint32_t layerMask, bool canCheckBombPaths);
+    // Sets off along the way out of reach when it stands in one; false when it does not
+    // (or no way exists, for the direction scan to try).
+    bool takeWayOutOfReach();
+    // A walk that begins out of every blast's reach stops short of the first tile inside one.
+    NodePath keptOutOfReach(const NodePath& path) const;
+    bomber::TileCell myCell() const;
+    bomber::TileQuery tiles() const;
     // A new decision after a delay (a refused plan, nothing to do).
     void retryLater();
     // The ways to every live slime, shortest first; slimes without a way give none.

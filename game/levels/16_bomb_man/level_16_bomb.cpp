@@ -7,6 +7,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/effects/particle_presets.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "game/levels/16_bomb_man/arena_probe.hpp"
 #include "game/levels/16_bomb_man/arena_tags.hpp"
 #include "game/levels/16_bomb_man/ground_tilemap.hpp"
 #include "game/levels/16_bomb_man/level_16.hpp"
@@ -104,28 +105,10 @@ void Level_16_Bomb::Explode() {
 }
 
 BlastArms Level_16_Bomb::measureArms() const {
-    BlastArms a;
     auto* world = runtime().findSystem<PhysicsWorld2D>();
     Level_16* g = level.get();
-    GroundTilemap* ground = g ? g->_groundTilemap.get() : nullptr;
-    if (!world) return a;
-    auto centre = [&](TileCell c) { return ground ? ground->GetCellCenterWorld(c) : ArenaLayout::centre(c); };
-    const QueryFilter2D walls{bit(kWallLayer), false}, bricks{bit(kBrickLayer), false};
-    auto reach = [&](int dx, int dy) {
-        int n = 0;
-        for (int k = 1; k <= blastReach; ++k) {
-            Vec2 p = centre({tile.x + dx * k, tile.y + dy * k});
-            if (world->overlapPoint(p, walls)) break;
-            n = k;
-            if (world->overlapPoint(p, bricks)) break;  // the first brick takes the arm's end
-        }
-        return n;
-    };
-    a.right = reach(1, 0);
-    a.up = reach(0, 1);
-    a.left = reach(-1, 0);
-    a.down = reach(0, -1);
-    return a;
+    if (!world) return {};
+    return blastArms(tile, blastReach, tilesFromPhysics(*world, g ? g->_groundTilemap.get() : nullptr));
 }
 
 std::vector<Collider2D*> Level_16_Bomb::underBlast() const {

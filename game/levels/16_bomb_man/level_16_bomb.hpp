@@ -25,14 +25,17 @@ class Level_16_Bomb : public Component {
 public:
     static constexpr float explosionTime = 0.7f;  // the blast picture's time on screen
     static constexpr float kColliderOffDelay = 0.2f;
+    // A fresh bomb's fuse and reach, which the computer bomber weighs before it lays one.
+    static constexpr float kFuseSeconds = 3.2f;
+    static constexpr int kReach = 2;
 
     Handle<GameObject> bomb;  // the picture (pulses while ticking)
     Handle<BoxCollider2D> bombCollider;
     Handle<GameObject> fire;
     Handle<BlastRenderer> fireRenderer;
     Handle<ShapeRenderer> timerRing;  // the fuse left, all round the bomb
-    float explodeTime = 3.2f;
-    int blastReach = 2;
+    float explodeTime = kFuseSeconds;
+    int blastReach = kReach;
     Handle<GameObject> timerOb, _3, _2, _1;
     Handle<Level_16> level;
     TweenHandle bombTween;

@@ -98,7 +98,8 @@ TEST_F(PoolTest, MediumTurnsToHardOnceSevenRedsAreDown) {
     lay(cue(), {1.5f, 2});
     settle();
     g.redWins = 7;
-    pullAndRelease({0, -0.3f});
+    // Red passes with a tap: the computer shoots from where the cue ball was laid.
+    engine->tap(screenOf(cue().position()));
     ASSERT_TRUE(untilRest());
     ASSERT_EQ(g.currentState, GameState::AITurn);
     wait(0.55f);
