@@ -144,7 +144,7 @@ TEST_F(FaultTest, RestartIsRefusedWhileAShotRollsAndAfterTheMatch) {
     lay(*ballOf(BallKind::Black), hole("Hole top left")->transform().position2D());
     wait(1);
     ASSERT_EQ(g.currentState, GameState::GameOver);
-    press("Canvas/inGamePanel/restartButton");
+    tapWhere("Canvas/inGamePanel/restartButton");  // under the win screen now
     EXPECT_EQ(g.currentState, GameState::GameOver);
     EXPECT_TRUE(shown(ui().RedWinScreen));
 }
