@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
@@ -75,10 +76,13 @@ public:  // table cases drive matches through these too
         }
         engine->tap(*p);
     }
-    void press(const Handle<GameObject>& h) {
-        GameObject* g = h.get();
-        ASSERT_TRUE(g) << "pressing an object that is gone";
-        press(g->path());
+    // The same for an object or a widget the game holds a handle to.
+    template <class T>
+    void press(const Handle<T>& h) {
+        T* t = h.get();
+        ASSERT_TRUE(t) << "pressing something that is gone";
+        if constexpr (std::is_base_of_v<GameObject, T>) press(t->path());
+        else press(t->gameObject().path());
     }
     // Taps where a named object is, whatever lies over it or whether it shows at all: for
     // tests that a hidden or covered thing ignores the finger.

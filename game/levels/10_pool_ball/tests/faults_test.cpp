@@ -56,9 +56,8 @@ TEST_F(FaultTest, TheCueBallsPotAnimationDoesNotEndTheShot) {
 TEST_F(FaultTest, APressDuringTheCountdownReleasedAfterItShootsNothing) {
     play(false);  // waits the countdown out, so start again from a fresh game
     boot();
-    EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-    step();
-    press("Canvas/choicePanel/Card/pvpBtn");
+    open();
+    chooseMode(false);
     wait(0.5f);
     ASSERT_FALSE(ui().DetectInput()) << "the countdown still blocks";
     Vec2 s0 = screenOf(cue().position());
