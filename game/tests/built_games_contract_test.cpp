@@ -67,19 +67,16 @@ public:
         return {prefs().getInt(keys::levelRed(key)), prefs().getInt(keys::levelBlue(key)),
                 prefs().getInt(keys::kAllTimesRed), prefs().getInt(keys::kAllTimesBlue)};
     }
-    // From the home screen through the mode choice; the countdown has just begun.
-    Level& start(const Mode& mode) {
+    // From the home screen through the mode choice to `phase` of the match; null when the
+    // game has no controller to drive.
+    Level* reach(Phase phase, const Mode& mode) {
         openFromHome();
         Level* l = level();
-        EXPECT_TRUE(l) << key << " has no controller";
+        if (!l) return nullptr;
         chooseMode(mode.vsComputer, mode.difficulty);
-        return *l;
-    }
-    Level& reach(Phase phase, const Mode& mode) {
-        Level& l = start(mode);
-        if (phase == Phase::Countdown) return l;
+        if (phase == Phase::Countdown) return l;  // it has just begun
         wait(kPastTheCountdown + 1.0f);  // a second of play, the computer taking its part
-        if (phase == Phase::Decided) decide(l, Player::Player1);
+        if (phase == Phase::Decided) decide(*l, Player::Player1);
         return l;
     }
     void decide(Level& l, Player winner) {
@@ -143,9 +140,22 @@ class PhaseTest : public BuiltGameContract, public ::testing::WithParamInterface
 protected:
     Phase phase() const { return std::get<1>(GetParam()); }
     const Mode& mode() const { return std::get<2>(GetParam()); }
-    void SetUp() override { bootLevel(std::get<0>(GetParam())); }
+    // The match in its phase.
+    Level* match = nullptr;
+
+    void SetUp() override {
+        bootLevel(std::get<0>(GetParam()));
+        match = reach(phase(), mode());
+        ASSERT_NE(match, nullptr) << key << " has no controller";
+    }
 };
 
+// Each built game in each phase, in either mode.
+auto phaseCases() {
+    return ::testing::Combine(::testing::ValuesIn(builtLevels()),
+                              ::testing::Values(Phase::Countdown, Phase::Play, Phase::Decided),
+                              ::testing::Values(kTwoPlayers, kComputerHard));
+}
 std::string phaseCaseName(const ::testing::TestParamInfo<PhaseCase>& info) {
     const auto& [index, phase, mode] = info.param;
     return keyOf(index) + "_" + kPhaseNames[static_cast<int>(phase)] + "_" + mode.name;
@@ -157,7 +167,7 @@ class RestartTest : public PhaseTest {};
 // stands), so here: it never decides or records anything, play is open after it, and once
 // the match is decided it does nothing at all.
 TEST_P(RestartTest, KeepsAMatchPlayableAndIsRefusedOnceDecided) {
-    Level& l = reach(phase(), mode());
+    Level& l = *match;
     const Stats before = stats();
     const uint64_t generation = l.matchGeneration();
     switch (phase()) {
@@ -194,16 +204,12 @@ TEST_P(RestartTest, KeepsAMatchPlayableAndIsRefusedOnceDecided) {
     EXPECT_EQ(rt().time().timeScale, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, RestartTest,
-                         ::testing::Combine(::testing::ValuesIn(builtLevels()),
-                                            ::testing::Values(Phase::Countdown, Phase::Play, Phase::Decided),
-                                            ::testing::Values(kTwoPlayers, kComputerHard)),
-                         phaseCaseName);
+INSTANTIATE_TEST_SUITE_P(Built, RestartTest, phaseCases(), phaseCaseName);
 
 class ExitTest : public PhaseTest {};
 
 TEST_P(ExitTest, LeavesForTheHomeScreenOnceAtNormalSpeed) {
-    Level& l = reach(phase(), mode());
+    Level& l = *match;
     const Stats before = stats();
     const uint64_t loads = rt().sceneLoadCount();
     switch (phase()) {
@@ -233,11 +239,7 @@ TEST_P(ExitTest, LeavesForTheHomeScreenOnceAtNormalSpeed) {
     EXPECT_EQ(stats(), before) << "leaving records no win";
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, ExitTest,
-                         ::testing::Combine(::testing::ValuesIn(builtLevels()),
-                                            ::testing::Values(Phase::Countdown, Phase::Play, Phase::Decided),
-                                            ::testing::Values(kTwoPlayers, kComputerHard)),
-                         phaseCaseName);
+INSTANTIATE_TEST_SUITE_P(Built, ExitTest, phaseCases(), phaseCaseName);
 
 // --- One decision per match ---------------------------------------------------------------
 
@@ -255,7 +257,9 @@ class DecisionTest : public BuiltGameContract, public ::testing::WithParamInterf
 TEST_P(DecisionTest, CountsOnceAndTheGameGoesHomeAtNormalSpeed) {
     const auto& [index, c] = GetParam();
     bootLevel(index);
-    Level& l = reach(Phase::Play, c.mode);
+    Level* match = reach(Phase::Play, c.mode);
+    ASSERT_NE(match, nullptr) << key << " has no controller";
+    Level& l = *match;
     const Stats before = stats();
     const uint64_t loads = rt().sceneLoadCount();
     decide(l, c.winner);
