@@ -11,7 +11,6 @@
 #include "engine/core/runtime.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/harness/services.hpp"
-#include "engine/input/input_system.hpp"
 #include "engine/store/pref_store.hpp"
 #include "game/game_install.hpp"
 #include "game/match/game_manager.hpp"
@@ -19,12 +18,12 @@
 #include "game/levels/dummy/level_dummy.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/tests/fake_ad_network.hpp"
+#include "game/tests/headless_game_test.hpp"
 
 namespace fo::game::testing {
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public HeadlessGameTest {
 protected:
-    std::unique_ptr<Engine> engine;
     FakeAdNetwork::State ads;
     // What boot() installs: the scene to start on, the level list (the template controller
     // on every number when empty), and whether the product's own local ad panel stays in
@@ -75,48 +74,8 @@ protected:
         p.timeToShowAd = 1000;
         adsManager().pacing() = p;
     }
-    Runtime& rt() { return engine->runtime(); }
-    PrefStore& prefs() { return engine->prefs(); }
-    UIManager& ui() { return *UIManager::Instance(rt()); }
-    GameManager& gm() { return *GameManager::Instance(rt()); }
     AdsManager& adsManager() { return *AdsManager::instance(rt()); }
-    float now() const { return engine->runtime().time().time; }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->frame(Engine::kHeadlessFrame);
-    }
-    void wait(float seconds) { engine->advance(seconds); }
-
-    GameObject* find(const std::string& path) { return rt().scene().find(path); }
-    template <class T>
-    T* component(const std::string& path) {
-        GameObject* g = find(path);
-        return g ? g->getComponent<T>() : nullptr;
-    }
-    bool shown(const std::string& path) {
-        GameObject* g = find(path);
-        return g && g->activeInHierarchy();
-    }
-    // Taps the centre of a named object, as a finger would. It must be there to be
-    // pressed: a press that would land on something else (a hidden button, a row scrolled
-    // out of the list) fails here rather than as a puzzling outcome later. Tap the point
-    // itself to show that a hidden thing ignores a finger.
-    void press(const std::string& path) {
-        auto p = engine->screenPositionOf(path);
-        ASSERT_TRUE(p) << path << " is not in the scene";
-        if (auto why = engine->whyPressMisses(path)) {
-            ADD_FAILURE() << "press " << path << ": " << *why;
-            return;
-        }
-        engine->tap(*p);
-    }
-    // Taps where a named object is, whatever lies over it or whether it shows at all: for
-    // tests that a hidden or covered thing ignores the finger.
-    void tapWhere(const std::string& path) {
-        auto p = engine->screenPositionOf(path);
-        ASSERT_TRUE(p) << path << " is not in the scene";
-        engine->tap(*p);
-    }
     void tapBoard(bool redHalf = true) { engine->tap({200, redHalf ? 720.0f : 240.0f}); }
 
     Level_Dummy* level(int index) {
@@ -137,21 +96,6 @@ protected:
         else l->PlayervsPlayer();
         wait(1.6f);
         return l;
-    }
-
-    std::string labelText(const std::string& path) {
-        GameObject* g = find(path);
-        Label* l = g ? g->getComponent<Label>() : nullptr;
-        return l ? l->text : "<no label at " + path + ">";
-    }
-    bool logged(const char* category, const std::string& text) { return rt().log().contains(category, text); }
-    uint64_t count(const char* category) { return rt().log().count(category); }
-    // Entries of a category whose text contains `needle`.
-    int countOf(const char* category, const std::string& needle) {
-        int n = 0;
-        for (const LogEntry& e : rt().log().entries())
-            if (e.category == category && e.text.find(needle) != std::string::npos) ++n;
-        return n;
     }
 };
 

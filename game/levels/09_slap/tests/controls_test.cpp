@@ -38,9 +38,8 @@ TEST_F(SlapTest, BothPlayersTouchingInTheSameFrameBothAct) {
 }
 
 TEST_F(SlapTest, TouchesOnTheButtonsAndDuringTheCountdownMoveNoHand) {
-    EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-    step();
-    press("Canvas/choicePanel/Card/pvpBtn");
+    open();
+    chooseMode(false);
     wait(0.9f);
     touch(false);  // still counting down
     wait(0.7f);

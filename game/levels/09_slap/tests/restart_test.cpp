@@ -54,7 +54,7 @@ TEST_P(RestartTest, StartsTheMatchOverInTheSameMode) {
     c.setUp(*this, g);
     press("Canvas/inGamePanel/restartButton");
     expectStart(g, c.vsComputer);
-    EXPECT_FALSE(ui().CountDownScreen.get()->activeInHierarchy()) << "a restart has no countdown";
+    EXPECT_FALSE(shown(ui().CountDownScreen)) << "a restart has no countdown";
 
     // Nothing from before acts now: no stray point, no move.
     wait(0.2f);

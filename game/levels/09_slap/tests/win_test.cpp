@@ -38,11 +38,10 @@ TEST_P(FivePointsTest, TheFifthPointWinsOnceAndNothingCountsAfter) {
     EXPECT_EQ(g.redPoints, redWins ? 5 : 0);
     EXPECT_EQ(g.bluePoints, redWins ? 0 : 5);
 
-    ASSERT_TRUE(waitFor([&] { return ui().RedWinScreen.get()->activeInHierarchy() ||
-                                     ui().BlueWinScreen.get()->activeInHierarchy(); }, 2));
+    ASSERT_TRUE(waitFor([&] { return shown(ui().RedWinScreen) || shown(ui().BlueWinScreen); }, 2));
     EXPECT_NEAR(now() - decided, slap::kWinnerDelay, 2.5f * Engine::kHeadlessFrame);
-    EXPECT_EQ(ui().RedWinScreen.get()->activeInHierarchy(), redWins);
-    EXPECT_EQ(ui().BlueWinScreen.get()->activeInHierarchy(), !redWins);
+    EXPECT_EQ(shown(ui().RedWinScreen), redWins);
+    EXPECT_EQ(shown(ui().BlueWinScreen), !redWins);
     wait(1.5f);
     EXPECT_FALSE(g.aiMoved) << "the computer slaps nothing once a side has won";
     EXPECT_EQ(countOf("sound", "win"), 1);
@@ -87,8 +86,8 @@ TEST_F(SlapTest, TheRaceAtFourAllNamesTheFirstSideToFiveAndOnlyIt) {
     EXPECT_EQ(countOf("debug", "came after the match was decided"), 1);
 
     wait(2.0f);
-    EXPECT_TRUE(ui().RedWinScreen.get()->activeInHierarchy());
-    EXPECT_FALSE(ui().BlueWinScreen.get()->activeInHierarchy());
+    EXPECT_TRUE(shown(ui().RedWinScreen));
+    EXPECT_FALSE(shown(ui().BlueWinScreen));
     EXPECT_EQ(countOf("sound", "win"), 1);
     EXPECT_EQ(prefs().getInt("Slap_Red"), 1);
     EXPECT_EQ(prefs().getInt("Slap_Blue"), 0);

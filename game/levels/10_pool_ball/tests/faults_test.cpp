@@ -56,9 +56,8 @@ TEST_F(FaultTest, TheCueBallsPotAnimationDoesNotEndTheShot) {
 TEST_F(FaultTest, APressDuringTheCountdownReleasedAfterItShootsNothing) {
     play(false);  // waits the countdown out, so start again from a fresh game
     boot();
-    EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-    step();
-    press("Canvas/choicePanel/Card/pvpBtn");
+    open();
+    chooseMode(false);
     wait(0.5f);
     ASSERT_FALSE(ui().DetectInput()) << "the countdown still blocks";
     Vec2 s0 = screenOf(cue().position());
@@ -144,7 +143,7 @@ TEST_F(FaultTest, RestartIsRefusedWhileAShotRollsAndAfterTheMatch) {
     lay(*ballOf(BallKind::Black), hole("Hole top left")->transform().position2D());
     wait(1);
     ASSERT_EQ(g.currentState, GameState::GameOver);
-    press("Canvas/inGamePanel/restartButton");
+    tapWhere("Canvas/inGamePanel/restartButton");  // under the win screen now
     EXPECT_EQ(g.currentState, GameState::GameOver);
     EXPECT_TRUE(shown(ui().RedWinScreen));
 }

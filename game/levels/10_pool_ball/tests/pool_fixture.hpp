@@ -5,21 +5,12 @@
 // taken off it directly.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
-#include <functional>
-#include <memory>
-#include <string>
-
-#include "engine/core/log.hpp"
 #include "engine/graphics/camera_component.hpp"
-#include "engine/harness/engine.hpp"
-#include "engine/input/input_system.hpp"
-#include "engine/store/pref_store.hpp"
-#include "game/game_install.hpp"
-#include "game/match/game_manager.hpp"
-#include "game/base/level_list.hpp"
-#include "game/match/ui_manager.hpp"
 #include "game/levels/10_pool_ball/level_10.hpp"
 #include "game/levels/10_pool_ball/level_10_scene.hpp"
 #include "game/levels/10_pool_ball/pool_shot_math.hpp"
@@ -28,41 +19,16 @@
 
 namespace fo::game::testing {
 
-class PoolTest : public MiniGameTest {
+class PoolTest : public MiniGameFixture<Level_10> {
 protected:
-
     void SetUp() override { boot(); }
 
     void boot(bool render = false, uint64_t seed = 1) {
         bootGame("PoolBall", buildLevel10, drawLevel10, {seed, render, {}});
     }
 
-    Level_10* game() {
-        GameObject* root = gm().levelRoot(levelNumber);
-        return root ? root->getComponent<Level_10>() : nullptr;
-    }
     Level_10_CueBall& cue() { return *game()->cueBall.get(); }
     Level_10_AI& ai() { return *game()->aiController.get(); }
-
-    void press(const std::string& path) {
-        auto p = engine->screenPositionOf(path);
-        ASSERT_TRUE(p) << path << " is not in the scene";
-        engine->tap(*p);
-    }
-    // From the home screen: open pool, choose the mode, wait out the countdown.
-    Level_10& play(bool vsComputer, Difficulty difficulty = Difficulty::Easy) {
-        // As the level's button does (the list may hold it below the fold).
-        EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-        step();
-        if (vsComputer) {
-            ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
-            press("Canvas/choicePanel/Card/pvAiBtn");
-        } else {
-            press("Canvas/choicePanel/Card/pvpBtn");
-        }
-        wait(1.6f);
-        return *game();
-    }
 
     Camera& camera() { return *Camera::main(rt().scene()); }
     Vec2 screenOf(Vec2 world) { return camera().worldToScreen(world); }
@@ -133,14 +99,6 @@ protected:
         return list[size_t(nth)].get();
     }
     GameObject* hole(const std::string& name) { return rt().scene().find("Levels/PoolBall/Table/" + name); }
-
-    bool shown(const Handle<GameObject>& h) { return h.get() && h.get()->activeInHierarchy(); }
-    int countOf(const char* category, const std::string& needle) {
-        int n = 0;
-        for (const LogEntry& e : rt().log().entries())
-            if (e.category == category && e.text.find(needle) != std::string::npos) ++n;
-        return n;
-    }
 };
 
 }  // namespace fo::game::testing

@@ -3,22 +3,9 @@
 // bombers on tiles, wait on game time and read the pieces, the screens and the logs.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <cstdint>
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/core/log.hpp"
-#include "engine/harness/engine.hpp"
-#include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "engine/store/pref_store.hpp"
-#include "game/game_install.hpp"
-#include "game/match/game_manager.hpp"
-#include "game/base/level_list.hpp"
-#include "game/match/ui_manager.hpp"
 #include "game/levels/16_bomb_man/ground_tilemap.hpp"
 #include "game/levels/16_bomb_man/level_16.hpp"
 #include "game/levels/16_bomb_man/level_16_ai.hpp"
@@ -34,9 +21,8 @@ namespace fo::game::testing {
 
 using bomber::TileCell;
 
-class BomberTest : public MiniGameTest {
+class BomberTest : public MiniGameFixture<Level_16> {
 protected:
-
     void SetUp() override { boot(); }
 
     void boot(bool render = false, uint64_t seed = 1) {
@@ -44,36 +30,16 @@ protected:
     }
 
     PhysicsWorld2D& physics() { return *rt().findSystem<PhysicsWorld2D>(); }
-    float now() { return rt().time().time; }
-    // Frames until `done` holds; false if it never did within `seconds`.
-    bool waitFor(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < int(seconds * 60) + 1; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
-
-    Level_16* game() {
-        GameObject* root = gm().levelRoot(levelNumber);
-        return root ? root->getComponent<Level_16>() : nullptr;
-    }
     Level_16_BombMan& red() { return *game()->redBomber.get(); }
     Level_16_BombMan& blue() { return *game()->blueBomber.get(); }
     Level_16_AI& ai() { return *game()->aiController.get(); }
     Level_16_SlimeController& slimes() { return *game()->slimeController.get(); }
     GroundTilemap& ground() { return *game()->_groundTilemap.get(); }
 
-    void press(const std::string& path) {
-        auto p = engine->screenPositionOf(path);
-        ASSERT_TRUE(p) << path << " is not in the scene";
-        engine->tap(*p);
-    }
     // From the home screen to the mode choice, as the arena's button does (it may lie
     // below the part of the list on screen).
     Level_16& open() {
-        EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-        step();
+        MiniGameTest::open();
         return *game();
     }
     // Opens the arena, chooses the mode and (unless told not to) waits out the countdown.
@@ -82,12 +48,7 @@ protected:
                    bool waitCountdown = true) {
         Level_16& g = open();
         if (!withSlimes) slimes().slimePositions.clear();
-        if (vsComputer) {
-            ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
-            press("Canvas/choicePanel/Card/pvAiBtn");
-        } else {
-            press("Canvas/choicePanel/Card/pvpBtn");
-        }
+        chooseMode(vsComputer, difficulty);
         if (waitCountdown) {
             EXPECT_TRUE(waitFor([&] { return g.started(); }, 2.0f)) << "the arena never came alive";
         }
@@ -112,15 +73,6 @@ protected:
             if (b->transform().position2D() == Vec2{float(c.x), float(c.y)}) return b;
         return nullptr;
     }
-    void key(const std::string& name, bool down) { engine->input().keyEvent(name, down); }
-
-    int countOf(const char* category, const std::string& needle) {
-        int n = 0;
-        for (const LogEntry& e : rt().log().entries())
-            if (e.category == category && e.text.find(needle) != std::string::npos) ++n;
-        return n;
-    }
-    bool shown(const Handle<GameObject>& h) { return h.get() && h.get()->activeInHierarchy(); }
 };
 
 }  // namespace fo::game::testing

@@ -16,18 +16,18 @@ TEST_F(LudoTest, AnExitPressedWhileASixsAdIsPendingLeavesOnceTheAdIsOver) {
     ASSERT_NE(ads.flow(), AdsManager::Flow::None);
     const uint64_t loads = rt().sceneLoadCount();
 
-    press(ui().resetButton.get()->gameObject().path());
+    press(ui().resetButton);
     EXPECT_TRUE(game()->exitPending());
     EXPECT_EQ(countOf("ad", "AdCallTimer(false) ignored"), 0) << "the exit is not spent on a refusal";
     wait(8.0f);
     EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
-    EXPECT_TRUE(rt().scene().find("Canvas/HomeSCreen")->activeInHierarchy());
+    EXPECT_TRUE(shown(ui().HomeSCreen));
 }
 
 TEST_F(LudoTest, AnExitWithNoAdFlowRunningLeavesAtOnce) {
     play(false);
     const uint64_t loads = rt().sceneLoadCount();
-    press(ui().resetButton.get()->gameObject().path());
+    press(ui().resetButton);
     EXPECT_FALSE(game()->exitPending());
     EXPECT_EQ(countOf("ad", "AdCallTimer(false)"), 1);
     wait(5.0f);

@@ -5,20 +5,10 @@
 // (its GetNumberFromDice), as its die does half a second after landing.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.hpp"
-#include "engine/harness/engine.hpp"
-#include "engine/store/pref_store.hpp"
-#include "game/game_install.hpp"
-#include "game/match/game_manager.hpp"
-#include "game/base/level_list.hpp"
-#include "game/match/ui_manager.hpp"
 #include "game/levels/26_ludo/level_26.hpp"
 #include "game/levels/26_ludo/level_26_ai.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"
@@ -34,19 +24,14 @@ namespace fo::game::testing {
 inline constexpr int kGoal = ludo::kPathLength - 1;
 
 // Public, so table cases can describe their steps as functions of the fixture.
-class LudoTest : public MiniGameTest {
+class LudoTest : public MiniGameFixture<Level_26> {
 public:
-
     void SetUp() override { boot(); }
 
     void boot(uint64_t seed = 1, bool render = false) {
         bootGame("Ludo", buildLevel26, drawLevel26, {seed, render, {}});
     }
 
-    Level_26* game() {
-        GameObject* root = gm().levelRoot(levelNumber);
-        return root ? root->getComponent<Level_26>() : nullptr;
-    }
     Level_26_Player& red() { return *game()->redPlayer.get(); }
     Level_26_Player& blue() { return *game()->bluePlayer.get(); }
     Level_26_Player& side(bool isRed) { return isRed ? red() : blue(); }
@@ -55,26 +40,6 @@ public:
     Level_26_Dice& dice(bool isRed) { return *side(isRed).myDice.get(); }
     Level_26_WayPoint& square(bool isRed, int index) { return *side(isRed).square(index); }
 
-    // From the home screen: open Ludo, choose the mode, wait out the countdown. Its button
-    // lies far down the home list, out of sight, so it is opened the way that button does.
-    Level_26& play(bool vsComputer, Difficulty difficulty = Difficulty::Easy) {
-        EXPECT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-        step();
-        if (vsComputer) {
-            ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
-            press("Canvas/choicePanel/Card/pvAiBtn");
-        } else {
-            press("Canvas/choicePanel/Card/pvpBtn");
-        }
-        wait(1.6f);
-        return *game();
-    }
-
-    void press(const std::string& path) {
-        auto p = engine->screenPositionOf(path);
-        ASSERT_TRUE(p) << path << " is not in the scene";
-        engine->tap(*p);
-    }
     static std::string dieButton(bool isRed) {
         std::string s = isRed ? "Red" : "Blue";
         return "Levels/Ludo/" + s + "DieQuarter/" + s + "Dice/DiceButton";
@@ -112,14 +77,7 @@ public:
     // The index on blue's path of the square at `redIndex` on red's (the shared ring only).
     static int blueIndexOf(int redIndex) { return (redIndex + ludo::kBlueEntryOnLoop) % ludo::kLoopLength; }
 
-    bool shown(const Handle<GameObject>& h) { return h.get() && h.get()->activeInHierarchy(); }
     bool promptsShown(bool isRed) { return shown(side(isRed).onDice.front()); }
-    int countOf(const char* category, const std::string& needle) {
-        int n = 0;
-        for (const LogEntry& e : rt().log().entries())
-            if (e.category == category && e.text.find(needle) != std::string::npos) ++n;
-        return n;
-    }
 };
 
 }  // namespace fo::game::testing

@@ -25,7 +25,7 @@ TEST_P(RestartTest, LeavesTheStartOfAMatchAndNothingPendingActsOnIt) {
     const Pending& c = GetParam();
     Level_26& g = play(c.vsComputer, Difficulty::Hard);
     c.setUp(*this);
-    press(ui().restartButton.get()->gameObject().path());
+    press(ui().restartButton);
     wait(5.0f);
 
     EXPECT_EQ(g.currentState, GameState::Player1Turn);

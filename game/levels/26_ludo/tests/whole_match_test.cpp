@@ -55,7 +55,7 @@ TEST_F(WholeMatchTest, AgainstHardTheMatchEndsOnAGoalAndTheHomeScreenCountsIt) {
     EXPECT_TRUE(shown(r.redWon ? ui().RedWinScreen : ui().BlueWinScreen));
     wait(6.2f);
     EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
-    EXPECT_TRUE(rt().scene().find("Canvas/HomeSCreen")->activeInHierarchy());
+    EXPECT_TRUE(shown(ui().HomeSCreen));
     EXPECT_EQ(prefs().getInt(r.redWon ? "Ludo_Red" : "Ludo_Blue"), 1);
     EXPECT_EQ(prefs().getInt(r.redWon ? "AllTimesRed" : "AllTimesBlue"), 1);
     EXPECT_EQ(countOf("event", "Ludo_Hard"), 1);
