@@ -244,7 +244,7 @@ TEST_F(LudoTest, TheFirstTokenOnTheGoalEndsTheMatchAndRedWinsASecondLater) {
     // Nothing moves any more.
     rolled(true, 3);
     EXPECT_TRUE(offered(true).empty());
-    tapDie(true);
+    tapWhere(dieButton(true));  // under the win screen, on purpose
     EXPECT_FALSE(dice(true).isRolling);
 }
 
