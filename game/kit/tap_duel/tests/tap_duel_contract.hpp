@@ -140,7 +140,7 @@ TYPED_TEST_P(TapDuelContract, TheComputerTapsAtItsDifficultysRate) {
         SCOPED_TRACE(difficultyName(c.difficulty));
         this->boot();
         this->open();
-        this->chooseComputer(c.difficulty);
+        this->chooseMode(true, c.difficulty);
         this->brace();
         float first = this->gm().countDownTime + TapRhythm::kAfterCountDown;
         this->wait(first - 2 * Engine::kHeadlessFrame);
@@ -221,7 +221,7 @@ TYPED_TEST_P(TapDuelContract, ARestartAfterTheMatchIsOverIsIgnored) {
         ASSERT_EQ(g.currentState, GameState::GameOver);
         EXPECT_TRUE(this->shown(redWins ? this->ui().RedWinScreen : this->ui().BlueWinScreen));
         Vec3 loserAt = this->bodyOf(this->side(!redWins)).position();
-        this->press("Canvas/inGamePanel/restartButton");
+        this->tapWhere("Canvas/inGamePanel/restartButton");  // under the win screen, on purpose
         g.RestartGame();
         g.StartNewGame();
         this->wait(1.5f);

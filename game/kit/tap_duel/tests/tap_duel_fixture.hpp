@@ -30,25 +30,22 @@
 namespace fo::game::testing {
 
 template <class Game>
-class TapDuelTest : public MiniGameTest {
+class TapDuelTest : public MiniGameFixture<typename Game::Controller> {
 public:
     using Controller = typename Game::Controller;
     using Figure = typename Game::Figure;
     using Computer = typename Game::Computer;
-    static constexpr int kRedFinger = 1, kBlueFinger = 2;
+    using Base = MiniGameFixture<Controller>;
+    using Base::engine, Base::game, Base::step, Base::kRedFinger, Base::kBlueFinger;
 
     void SetUp() override { boot(); }
 
     // A fresh product; the one before is gone first.
     void boot(const std::function<void(PrefStore&)>& beforeInstall = {}) {
         engine.reset();
-        bootGame(Game::kKey, Game::build, Game::draw, {1, false, beforeInstall});
+        this->bootGame(Game::kKey, Game::build, Game::draw, {1, false, beforeInstall});
     }
 
-    Controller* game() {
-        GameObject* root = gm().levelRoot(levelNumber);
-        return root ? root->getComponent<Controller>() : nullptr;
-    }
     Figure& red() { return static_cast<Figure&>(*game()->redSumo.get()); }
     Figure& blue() { return static_cast<Figure&>(*game()->blueSumo.get()); }
     Figure& side(bool isRed) { return isRed ? red() : blue(); }
@@ -57,32 +54,6 @@ public:
     Transform& bodyOf(TapDuelist& s) { return s.bodyObject()->transform(); }
     // How far a figure stands from its mark the way its own taps drive it.
     float gained(const TapDuelist& s) { return (s.y() - s.startPos.y) * s.ForceDirection.y; }
-
-    void press(const std::string& path) {
-        auto p = engine->screenPositionOf(path);
-        ASSERT_TRUE(p) << path << " is not in the scene";
-        engine->tap(*p);
-    }
-    // As the level's button on the home screen does (the list may need scrolling to show it).
-    void open() {
-        ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
-        step();
-    }
-    void chooseComputer(Difficulty difficulty) {
-        ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(difficulty));
-        press("Canvas/choicePanel/Card/pvAiBtn");  // the countdown starts with the lift
-    }
-    // From the home screen: open the game, choose the mode, wait out the countdown.
-    Controller& play(bool vsComputer, Difficulty difficulty = Difficulty::Easy) {
-        open();
-        if (vsComputer) {
-            chooseComputer(difficulty);
-        } else {
-            press("Canvas/choicePanel/Card/pvpBtn");
-        }
-        wait(1.6f);
-        return *game();
-    }
 
     Vec2 padAt(bool isRed) {
         std::string root = std::string("Levels/") + Game::kKey;
@@ -106,15 +77,13 @@ public:
         }
         return frames;
     }
-    // Plays on, frame by frame, until the bout is decided; false when `seconds` pass first.
+    // Plays on until the bout is decided; false when `seconds` pass first.
     bool waitForDecision(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && game()->boutOpen(); ++f) step();
-        return !game()->boutOpen();
+        return this->waitFor([this] { return !game()->boutOpen(); }, seconds);
     }
-    bool shown(const Handle<GameObject>& h) { return h.get() && h.get()->activeInHierarchy(); }
     int winSounds() {
         int n = 0;
-        for (const LogEntry& e : rt().log().entries()) n += e.category == "sound" && e.text.find("win") == 0;
+        for (const LogEntry& e : this->rt().log().entries()) n += e.category == "sound" && e.text.find("win") == 0;
         return n;
     }
 
