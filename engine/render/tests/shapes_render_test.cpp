@@ -1,6 +1,7 @@
 // Shapes checked through real offscreen rendering: what is covered, what is not.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +20,21 @@ constexpr Color kPureRed{1, 0, 0, 1}, kPureGreen{0, 1, 0, 1}, kPureBlue{0, 0, 1,
 
 Vec2 centreOf(int x, int y) { return {float(x) + 0.5f, float(y) + 0.5f}; }
 
-class ShapesTest : public HeadlessTest {};
+class ShapesTest : public HeadlessTest {
+  protected:
+    // Pixels well inside a shape (its signed distance in local units, negative inside, seen
+    // through `toPixels`) that are not its white: pinholes or hairlines between triangles.
+    int backgroundInside(const Affine2& toPixels, float pixelsPerUnit,
+                         const std::function<float(Vec2)>& signedDistance) const {
+        const Affine2 back = toPixels.inverse();
+        int holes = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (signedDistance(back.apply(centreOf(x, y))) * pixelsPerUnit < -kEdge && !near(at(x, y), Colors::white))
+                    ++holes;
+        return holes;
+    }
+};
 
 TEST_F(ShapesTest, FilledCircleCoversItsDiscAndNothingElse) {
     for (float r : {3.0f, 20.0f, 70.0f}) {
@@ -98,6 +113,69 @@ TEST_F(ShapesTest, RoundedRectsCutTheirCornersAndOutlinesAreHollow) {
     const Vec2 cornerCentre{r.x + 20, r.y + 20};
     EXPECT_TRUE(lit(cornerCentre + Vec2{-1, -1}.normalized() * 20));
     EXPECT_FALSE(lit(Vec2{r.x, r.y}));
+}
+
+// Signed distance from p to the rounded rect's edge, negative inside.
+float roundedRectDistance(Vec2 p, Rect r, float radius) {
+    const Vec2 c = r.center();
+    const float qx = std::fabs(p.x - c.x) - (r.w * 0.5f - radius), qy = std::fabs(p.y - c.y) - (r.h * 0.5f - radius);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// The view's transforms the game draws through: a y-up world camera, turned pieces, the
+// blue side's half turn, at sub-pixel placements and scales that put vertices anywhere
+// within their pixels.
+struct Placement {
+    float degrees, pixelsPerUnit;
+};
+// The shapes below stay inside the 180-pixel width up to this scale.
+constexpr float kWholeOnScreen = 55;
+constexpr Placement kPlacements[] = {{0, 96}, {180, 96}, {90, 31.7f}, {-32, 26.9f}, {6, 23.9f}, {30, 12.3f}};
+
+TEST_F(ShapesTest, RoundedRectsShowNoBackgroundInside) {
+    const Rect r{-1.3f, -0.8f, 2.6f, 1.6f};
+    for (const Placement& k : kPlacements) {
+        for (float radius : {0.06f, 0.3f, 0.8f}) {
+            for (int shift = 0; shift < 5; ++shift) {
+                SCOPED_TRACE(::testing::Message() << k.degrees << " degrees, " << k.pixelsPerUnit << " px/unit, radius "
+                                                  << radius << ", shift " << shift);
+                clear();
+                const float s = std::min(k.pixelsPerUnit, kWholeOnScreen);
+                const Affine2 m = Affine2::trs({90.13f + 0.21f * shift, 160.37f + 0.17f * shift}, k.degrees, {s, -s});
+                painter().pushTransform(m);
+                painter().fillRoundedRect(r, radius, Colors::white);
+                painter().popTransform();
+                EXPECT_EQ(backgroundInside(m, s, [&](Vec2 p) { return roundedRectDistance(p, r, radius); }), 0);
+            }
+        }
+    }
+}
+
+TEST_F(ShapesTest, RoundCappedLinesShowNoBackgroundInside) {
+    // A short bar of a cross on a badge, a grid line, a wide halo: round caps meet the
+    // body along its end edges, where a pinhole opened on the software renderer.
+    const Vec2 a{-0.8f, -0.5f}, b{0.9f, 0.6f};
+    for (const Placement& k : kPlacements) {
+        for (float width : {0.09f, 0.2f, 0.34f}) {
+            for (int shift = 0; shift < 6; ++shift) {
+                SCOPED_TRACE(::testing::Message() << k.degrees << " degrees, " << k.pixelsPerUnit << " px/unit, width "
+                                                  << width << ", shift " << shift);
+                clear();
+                const float s = std::min(k.pixelsPerUnit, kWholeOnScreen);
+                const Affine2 m = Affine2::trs({90.07f + 0.19f * shift, 160.41f + 0.23f * shift}, k.degrees, {s, -s});
+                painter().pushTransform(m);
+                painter().line(a, b, width, Colors::white, LineCap::Round);
+                painter().popTransform();
+                auto distance = [&](Vec2 p) {
+                    const Vec2 ab = b - a;
+                    const float t = std::clamp(Vec2::dot(p - a, ab) / ab.sqrLength(), 0.0f, 1.0f);
+                    return Vec2::distance(p, a + ab * t) - width / 2;
+                };
+                EXPECT_EQ(backgroundInside(m, s, distance), 0);
+            }
+        }
+    }
 }
 
 TEST_F(ShapesTest, ConcavePolygonLeavesItsNotchEmpty) {
