@@ -19,39 +19,47 @@ ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int 
     return r;
 }
 
-ShapeRenderer& disc(GameObject& g, Vec2 at, float radius, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);
+namespace {
+
+ShapeRenderer& placed(GameObject& g, ShapeRenderer::Shape kind, Vec2 at, Color color, int order) {
+    ShapeRenderer& r = shape(g, kind, color, order);
     r.offset = at;
+    return r;
+}
+
+}  // namespace
+
+ShapeRenderer& disc(GameObject& g, Vec2 at, float radius, Color color, int order) {
+    ShapeRenderer& r = placed(g, ShapeRenderer::Shape::Circle, at, color, order);
     r.radius = radius;
     return r;
 }
 
 ShapeRenderer& ring(GameObject& g, Vec2 at, float inner, float outer, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Ring, color, order);
-    r.offset = at;
+    ShapeRenderer& r = disc(g, at, outer, color, order);
+    r.shape = ShapeRenderer::Shape::Ring;
     r.innerRadius = inner;
-    r.radius = outer;
-    return r;
-}
-
-ShapeRenderer& box(GameObject& g, Vec2 at, Vec2 size, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    r.offset = at;
-    r.size = size;
-    return r;
-}
-
-ShapeRenderer& roundedBox(GameObject& g, Vec2 at, Vec2 size, float radius, Color color, int order) {
-    if (!(radius > 0)) return box(g, at, size, color, order);
-    ShapeRenderer& r = box(g, at, size, color, order);
-    r.shape = ShapeRenderer::Shape::RoundedRect;
-    r.radius = radius;
     return r;
 }
 
 ShapeRenderer& polygon(GameObject& g, std::vector<Vec2> points, Color color, int order) {
     ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Polygon, color, order);
     r.points = std::move(points);
+    return r;
+}
+
+ShapeRenderer& box(GameObject& g, Vec2 at, Vec2 size, Color color, int order) {
+    ShapeRenderer& r = placed(g, ShapeRenderer::Shape::Rect, at, color, order);
+    r.size = size;
+    return r;
+}
+
+ShapeRenderer& roundedBox(GameObject& g, Vec2 at, Vec2 size, float radius, Color color, int order) {
+    ShapeRenderer& r = box(g, at, size, color, order);
+    if (radius > 0) {
+        r.shape = ShapeRenderer::Shape::RoundedRect;
+        r.radius = radius;
+    }
     return r;
 }
 

@@ -21,7 +21,13 @@ constexpr Color kPureRed{1, 0, 0, 1}, kPureGreen{0, 1, 0, 1}, kPureBlue{0, 0, 1,
 Vec2 centreOf(int x, int y) { return {float(x) + 0.5f, float(y) + 0.5f}; }
 
 class ShapesTest : public HeadlessTest {
-  protected:
+  public:
+    void clearFrame() { clear(); }
+    void drawThrough(const Affine2& m, const std::function<void(Painter&)>& draw) {
+        painter().pushTransform(m);
+        draw(painter());
+        painter().popTransform();
+    }
     // Pixels well inside a shape (its signed distance in local units, negative inside, seen
     // through `toPixels`) that are not its white: pinholes or hairlines between triangles.
     int backgroundInside(const Affine2& toPixels, float pixelsPerUnit,
@@ -133,22 +139,30 @@ struct Placement {
 constexpr float kWholeOnScreen = 55;
 constexpr Placement kPlacements[] = {{0, 96}, {180, 96}, {90, 31.7f}, {-32, 26.9f}, {6, 23.9f}, {30, 12.3f}};
 
+// Draws the shape (local units, white) through every placement at a few sub-pixel shifts
+// and checks each time that no background shows inside it.
+void expectNoBackgroundInside(ShapesTest& t, const std::function<void(Painter&)>& draw,
+                              const std::function<float(Vec2)>& signedDistance) {
+    for (const Placement& k : kPlacements) {
+        for (int shift = 0; shift < 6; ++shift) {
+            SCOPED_TRACE(::testing::Message() << k.degrees << " degrees, " << k.pixelsPerUnit << " px/unit, shift "
+                                              << shift);
+            t.clearFrame();
+            const float s = std::min(k.pixelsPerUnit, kWholeOnScreen);
+            const Affine2 m = Affine2::trs({90.07f + 0.19f * shift, 160.41f + 0.23f * shift}, k.degrees, {s, -s});
+            t.drawThrough(m, draw);
+            EXPECT_EQ(t.backgroundInside(m, s, signedDistance), 0);
+        }
+    }
+}
+
 TEST_F(ShapesTest, RoundedRectsShowNoBackgroundInside) {
     const Rect r{-1.3f, -0.8f, 2.6f, 1.6f};
-    for (const Placement& k : kPlacements) {
-        for (float radius : {0.06f, 0.3f, 0.8f}) {
-            for (int shift = 0; shift < 5; ++shift) {
-                SCOPED_TRACE(::testing::Message() << k.degrees << " degrees, " << k.pixelsPerUnit << " px/unit, radius "
-                                                  << radius << ", shift " << shift);
-                clear();
-                const float s = std::min(k.pixelsPerUnit, kWholeOnScreen);
-                const Affine2 m = Affine2::trs({90.13f + 0.21f * shift, 160.37f + 0.17f * shift}, k.degrees, {s, -s});
-                painter().pushTransform(m);
-                painter().fillRoundedRect(r, radius, Colors::white);
-                painter().popTransform();
-                EXPECT_EQ(backgroundInside(m, s, [&](Vec2 p) { return roundedRectDistance(p, r, radius); }), 0);
-            }
-        }
+    for (float radius : {0.06f, 0.3f, 0.8f}) {
+        SCOPED_TRACE(::testing::Message() << "radius " << radius);
+        expectNoBackgroundInside(
+            *this, [&](Painter& p) { p.fillRoundedRect(r, radius, Colors::white); },
+            [&](Vec2 p) { return roundedRectDistance(p, r, radius); });
     }
 }
 
@@ -156,25 +170,15 @@ TEST_F(ShapesTest, RoundCappedLinesShowNoBackgroundInside) {
     // A short bar of a cross on a badge, a grid line, a wide halo: round caps meet the
     // body along its end edges, where a pinhole opened on the software renderer.
     const Vec2 a{-0.8f, -0.5f}, b{0.9f, 0.6f};
-    for (const Placement& k : kPlacements) {
-        for (float width : {0.09f, 0.2f, 0.34f}) {
-            for (int shift = 0; shift < 6; ++shift) {
-                SCOPED_TRACE(::testing::Message() << k.degrees << " degrees, " << k.pixelsPerUnit << " px/unit, width "
-                                                  << width << ", shift " << shift);
-                clear();
-                const float s = std::min(k.pixelsPerUnit, kWholeOnScreen);
-                const Affine2 m = Affine2::trs({90.07f + 0.19f * shift, 160.41f + 0.23f * shift}, k.degrees, {s, -s});
-                painter().pushTransform(m);
-                painter().line(a, b, width, Colors::white, LineCap::Round);
-                painter().popTransform();
-                auto distance = [&](Vec2 p) {
-                    const Vec2 ab = b - a;
-                    const float t = std::clamp(Vec2::dot(p - a, ab) / ab.sqrLength(), 0.0f, 1.0f);
-                    return Vec2::distance(p, a + ab * t) - width / 2;
-                };
-                EXPECT_EQ(backgroundInside(m, s, distance), 0);
-            }
-        }
+    for (float width : {0.09f, 0.2f, 0.34f}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width);
+        expectNoBackgroundInside(
+            *this, [&](Painter& p) { p.line(a, b, width, Colors::white, LineCap::Round); },
+            [&](Vec2 p) {
+                const Vec2 ab = b - a;
+                const float t = std::clamp(Vec2::dot(p - a, ab) / ab.sqrLength(), 0.0f, 1.0f);
+                return Vec2::distance(p, a + ab * t) - width / 2;
+            });
     }
 }
 
