@@ -53,11 +53,15 @@ void PolylineStroker::stroke(MeshBuilder& mesh, std::span<const Vec2> points, fl
         tail.endL = mesh.vertex(p1 + tail.normal * hw, color);
         tail.endR = mesh.vertex(p1 - tail.normal * hw, color);
         if (cap == LineCap::Round) {
-            // Half turns round the back of the start and the front of the end.
+            // Half turns round the back of the start and the front of the end, each fanned
+            // from a corner of its segment's end rather than from the end point: a hub in the
+            // middle of the segment's end edge would be a vertex on another triangle's edge,
+            // and the software rasteriser, snapping each vertex to whole pixels on its own,
+            // opens a pinhole there.
             const float a0 = std::atan2(head.normal.y, head.normal.x);
-            fanAround(mesh, mesh.vertex(p0, color), p0, head.startL, head.startR, a0, kPi, hw, color, pixelScale);
+            fanAround(mesh, head.startL, p0, head.startL, head.startR, a0, kPi, hw, color, pixelScale);
             const float a1 = std::atan2(-tail.normal.y, -tail.normal.x);
-            fanAround(mesh, mesh.vertex(p1, color), p1, tail.endR, tail.endL, a1, kPi, hw, color, pixelScale);
+            fanAround(mesh, tail.endR, p1, tail.endR, tail.endL, a1, kPi, hw, color, pixelScale);
         }
     }
 
@@ -88,10 +92,13 @@ void PolylineStroker::join(MeshBuilder& mesh, Vec2 p, Segment& in, Segment& out,
         innerIn = innerOut = hub = mesh.vertex(p + bisector * (innerSide * hw / cosHalf), color);
     } else {
         // Too sharp or too short for a shared inner point: the segments overlap on the inside
-        // instead, and the round part is fanned from the joint itself.
+        // instead. The round part is fanned from the incoming segment's inner corner and
+        // closed against the outgoing one's, so every edge it has is one a segment shares
+        // whole (a hub at the joint would sit in the middle of both segments' end edges).
         innerIn = mesh.vertex(p + in.normal * (innerSide * hw), color);
         innerOut = mesh.vertex(p + out.normal * (innerSide * hw), color);
-        hub = mesh.vertex(p, color);
+        hub = innerIn;
+        mesh.triangle(innerIn, ob, innerOut);
     }
     if (innerSide > 0) {
         in.endL = innerIn;
@@ -115,10 +122,10 @@ void PolylineStroker::fanAround(MeshBuilder& mesh, int hub, Vec2 center, int fro
     for (int i = 1; i < k; ++i) {
         const float t = startRad + sweepRad * float(i) / float(k);
         const int v = mesh.vertex(center + Vec2{std::cos(t), std::sin(t)} * radius, color);
-        mesh.triangle(hub, prev, v);
+        if (prev != hub) mesh.triangle(hub, prev, v);
         prev = v;
     }
-    mesh.triangle(hub, prev, to);
+    if (prev != hub) mesh.triangle(hub, prev, to);
 }
 
 }  // namespace fo

@@ -1,9 +1,11 @@
-// The two calls every mini-game's scene builder makes most: a child object placed in its
-// parent, and a shape drawn on it in a given order.
+// The calls every mini-game's scene builder makes most: a child object placed in its
+// parent, and the flat shapes drawn on it in a given order. Positions and sizes are in the
+// object's own units; `at` is the shape's centre (or a bar's ends) within the object.
 #pragma once
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
@@ -12,19 +14,27 @@
 
 namespace fo::game {
 
-inline GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}, float z = 0) {
-    GameObject& g = parent.scene().createObject(name, &parent);
-    g.transform().localPosition = {at, z};
-    return g;
-}
+GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}, float z = 0);
 
-inline ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order) {
-    ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.color = color;
-    r.sortingOrder = order;
-    return r;
-}
+ShapeRenderer& shape(GameObject& g, ShapeRenderer::Shape kind, Color color, int order);
+
+ShapeRenderer& disc(GameObject& g, Vec2 at, float radius, Color color, int order);
+// Everything between the two radii.
+ShapeRenderer& ring(GameObject& g, Vec2 at, float inner, float outer, Color color, int order);
+ShapeRenderer& box(GameObject& g, Vec2 at, Vec2 size, Color color, int order);
+// One shape, drawn in one piece by the engine: nothing of what lies below shows through
+// it. A radius of 0 or less gives a plain box.
+ShapeRenderer& roundedBox(GameObject& g, Vec2 at, Vec2 size, float radius, Color color, int order);
+ShapeRenderer& polygon(GameObject& g, std::vector<Vec2> points, Color color, int order);
+// A bar with round ends from a to b, at any angle.
+ShapeRenderer& bar(GameObject& g, Vec2 a, Vec2 b, float width, Color color, int order);
+// A round-ended bar from a to b on an object of its own, placed at a and turned to run
+// along them, so scaling the object in x stretches the bar along its length.
+GameObject& stroke(GameObject& parent, const std::string& name, Vec2 a, Vec2 b, float width, Color color,
+                   int order);
+
+// Bold text centred on the object.
+TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order);
 
 }  // namespace fo::game
 

@@ -1,6 +1,7 @@
 // Shapes checked through real offscreen rendering: what is covered, what is not.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +20,27 @@ constexpr Color kPureRed{1, 0, 0, 1}, kPureGreen{0, 1, 0, 1}, kPureBlue{0, 0, 1,
 
 Vec2 centreOf(int x, int y) { return {float(x) + 0.5f, float(y) + 0.5f}; }
 
-class ShapesTest : public HeadlessTest {};
+class ShapesTest : public HeadlessTest {
+  public:
+    void clearFrame() { clear(); }
+    void drawThrough(const Affine2& m, const std::function<void(Painter&)>& draw) {
+        painter().pushTransform(m);
+        draw(painter());
+        painter().popTransform();
+    }
+    // Pixels well inside a shape (its signed distance in local units, negative inside, seen
+    // through `toPixels`) that are not its white: pinholes or hairlines between triangles.
+    int backgroundInside(const Affine2& toPixels, float pixelsPerUnit,
+                         const std::function<float(Vec2)>& signedDistance) const {
+        const Affine2 back = toPixels.inverse();
+        int holes = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (signedDistance(back.apply(centreOf(x, y))) * pixelsPerUnit < -kEdge && !near(at(x, y), Colors::white))
+                    ++holes;
+        return holes;
+    }
+};
 
 TEST_F(ShapesTest, FilledCircleCoversItsDiscAndNothingElse) {
     for (float r : {3.0f, 20.0f, 70.0f}) {
@@ -98,6 +119,67 @@ TEST_F(ShapesTest, RoundedRectsCutTheirCornersAndOutlinesAreHollow) {
     const Vec2 cornerCentre{r.x + 20, r.y + 20};
     EXPECT_TRUE(lit(cornerCentre + Vec2{-1, -1}.normalized() * 20));
     EXPECT_FALSE(lit(Vec2{r.x, r.y}));
+}
+
+// Signed distance from p to the rounded rect's edge, negative inside.
+float roundedRectDistance(Vec2 p, Rect r, float radius) {
+    const Vec2 c = r.center();
+    const float qx = std::fabs(p.x - c.x) - (r.w * 0.5f - radius), qy = std::fabs(p.y - c.y) - (r.h * 0.5f - radius);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// The view's transforms the game draws through: a y-up world camera, turned pieces, the
+// blue side's half turn, at sub-pixel placements and scales that put vertices anywhere
+// within their pixels.
+struct Placement {
+    float degrees, pixelsPerUnit;
+};
+// The shapes below stay inside the 180-pixel width up to this scale.
+constexpr float kWholeOnScreen = 55;
+constexpr Placement kPlacements[] = {{0, 96}, {180, 96}, {90, 31.7f}, {-32, 26.9f}, {6, 23.9f}, {30, 12.3f}};
+
+// Draws the shape (local units, white) through every placement at a few sub-pixel shifts
+// and checks each time that no background shows inside it.
+void expectNoBackgroundInside(ShapesTest& t, const std::function<void(Painter&)>& draw,
+                              const std::function<float(Vec2)>& signedDistance) {
+    for (const Placement& k : kPlacements) {
+        for (int shift = 0; shift < 6; ++shift) {
+            SCOPED_TRACE(::testing::Message() << k.degrees << " degrees, " << k.pixelsPerUnit << " px/unit, shift "
+                                              << shift);
+            t.clearFrame();
+            const float s = std::min(k.pixelsPerUnit, kWholeOnScreen);
+            const Affine2 m = Affine2::trs({90.07f + 0.19f * shift, 160.41f + 0.23f * shift}, k.degrees, {s, -s});
+            t.drawThrough(m, draw);
+            EXPECT_EQ(t.backgroundInside(m, s, signedDistance), 0);
+        }
+    }
+}
+
+TEST_F(ShapesTest, RoundedRectsShowNoBackgroundInside) {
+    const Rect r{-1.3f, -0.8f, 2.6f, 1.6f};
+    for (float radius : {0.06f, 0.3f, 0.8f}) {
+        SCOPED_TRACE(::testing::Message() << "radius " << radius);
+        expectNoBackgroundInside(
+            *this, [&](Painter& p) { p.fillRoundedRect(r, radius, Colors::white); },
+            [&](Vec2 p) { return roundedRectDistance(p, r, radius); });
+    }
+}
+
+TEST_F(ShapesTest, RoundCappedLinesShowNoBackgroundInside) {
+    // A short bar of a cross on a badge, a grid line, a wide halo: round caps meet the
+    // body along its end edges, where a pinhole opened on the software renderer.
+    const Vec2 a{-0.8f, -0.5f}, b{0.9f, 0.6f};
+    for (float width : {0.09f, 0.2f, 0.34f}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width);
+        expectNoBackgroundInside(
+            *this, [&](Painter& p) { p.line(a, b, width, Colors::white, LineCap::Round); },
+            [&](Vec2 p) {
+                const Vec2 ab = b - a;
+                const float t = std::clamp(Vec2::dot(p - a, ab) / ab.sqrLength(), 0.0f, 1.0f);
+                return Vec2::distance(p, a + ab * t) - width / 2;
+            });
+    }
 }
 
 TEST_F(ShapesTest, ConcavePolygonLeavesItsNotchEmpty) {

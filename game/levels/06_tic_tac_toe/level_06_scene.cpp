@@ -37,45 +37,6 @@ constexpr Color kLineHalo = kBoardFace;  // a dark edge that parts the line from
 // Drawing order, back to front.
 enum Layer { kBackground = -100, kFace = 0, kGrid = 1, kEmpty = 2, kMark = 3, kLineBelow = 4, kLineAbove = 5 };
 
-// Strokes and rounded boxes are laid from overlapping flat pieces (bars and discs) rather
-// than drawn as one stroke or rounded rect: where the pieces of those merely meet, the
-// software renderer of headless runs can leave a hairline of the background.
-
-// A round-ended bar along the object's own x axis, from `from` to `to`.
-void bar(GameObject& g, float from, float to, float width, Color color, int order) {
-    ShapeRenderer& body = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    body.size = {to - from, width};
-    body.offset = {(from + to) / 2, 0};
-    for (float end : {from, to}) {
-        ShapeRenderer& cap = shape(g, ShapeRenderer::Shape::Circle, color, order);
-        cap.radius = width / 2;
-        cap.offset = {end, 0};
-    }
-}
-
-// An object turned to run from a to b, holding a bar between them.
-GameObject& stroke(GameObject& parent, const std::string& name, Vec2 a, Vec2 b, float width, Color color,
-                   int order) {
-    Vec2 d = b - a;
-    GameObject& g = child(parent, name, a);
-    g.transform().setLocalRotationZ(std::atan2(d.y, d.x) * kRad2Deg);
-    bar(g, 0, d.length(), width, color, order);
-    return g;
-}
-
-void roundedBox(GameObject& g, Vec2 size, float radius, Color color, int order) {
-    ShapeRenderer& wide = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    wide.size = {size.x, size.y - 2 * radius};
-    ShapeRenderer& tall = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    tall.size = {size.x - 2 * radius, size.y};
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f}) {
-            ShapeRenderer& corner = shape(g, ShapeRenderer::Shape::Circle, color, order);
-            corner.radius = radius;
-            corner.offset = {sx * (size.x / 2 - radius), sy * (size.y / 2 - radius)};
-        }
-}
-
 void cross(GameObject& g, float arm, float width, Color color, int order) {
     stroke(g, "Stroke A", {-arm, -arm}, {arm, arm}, width, color, order);
     stroke(g, "Stroke B", {-arm, arm}, {arm, -arm}, width, color, order);
@@ -93,16 +54,14 @@ Handle<GameObject> crossMark(GameObject& cell) {
 // A bold ring in blue.
 Handle<GameObject> noughtMark(GameObject& cell) {
     GameObject& g = child(cell, "player2Sprite");
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Ring, Colors::blue, kMark);
-    r.radius = 0.36f * kCell;
-    r.innerRadius = 0.21f * kCell;
+    ring(g, {}, 0.21f * kCell, 0.36f * kCell, Colors::blue, kMark);
     return g.handle();
 }
 
 // A faint dot: the cell is there to be tapped.
 Handle<GameObject> emptyLook(GameObject& cell) {
     GameObject& g = child(cell, "defaultSprite");
-    shape(g, ShapeRenderer::Shape::Circle, kEmptyDot, kEmpty).radius = 0.07f;
+    disc(g, {}, 0.07f, kEmptyDot, kEmpty);
     return g.handle();
 }
 
@@ -148,8 +107,8 @@ void buildWinLines(GameObject& board, Level_06& level) {
         float length = Vec2::distance(a, b) + 2 * overhang;
         GameObject& g = child(lines, "winLine " + std::to_string(i), start);
         g.transform().setLocalRotationZ(std::atan2(dir.y, dir.x) * kRad2Deg);
-        bar(child(g, "Halo"), 0, length, 0.34f, kLineHalo, kLineBelow);
-        bar(child(g, "Stroke"), 0, length, 0.2f, kLine, kLineAbove);
+        bar(child(g, "Halo"), {}, {length, 0}, 0.34f, kLineHalo, kLineBelow);
+        bar(child(g, "Stroke"), {}, {length, 0}, 0.2f, kLine, kLineAbove);
         g.setActive(false);
         level.winLines[size_t(i)] = g.handle();
     }
@@ -157,20 +116,14 @@ void buildWinLines(GameObject& board, Level_06& level) {
 
 // Which mark is whose, at each end of the table: the side's name and its mark in white on
 // the side's colour. The blue end's badge is turned to read from the top.
-Handle<GameObject> sideBadge(GameObject& root, const char* name, const char* text, Color color, bool top) {
+Handle<GameObject> sideBadge(GameObject& root, const char* name, const char* label, Color color, bool top) {
     GameObject& g = child(root, name);
     if (top) g.transform().setLocalRotationZ(180);
-    roundedBox(g, {2.5f, 0.8f}, 0.4f, color, kFace);
-    TextRenderer& t = child(g, "Label", {-0.3f, 0}).addComponent<TextRenderer>();
-    t.text = text;
-    t.fontSize = 0.4f;
-    t.color = Colors::white;
-    t.sortingOrder = kGrid;
+    roundedBox(g, {}, {2.5f, 0.8f}, 0.4f, color, kFace);
+    text(child(g, "Label", {-0.3f, 0}), label, 0.4f, Colors::white, kGrid);
     GameObject& mark = child(g, "Mark", {0.8f, 0});
     if (top) {
-        ShapeRenderer& ring = shape(mark, ShapeRenderer::Shape::Ring, Colors::white, kGrid);
-        ring.radius = 0.2f;
-        ring.innerRadius = 0.11f;
+        ring(mark, {}, 0.11f, 0.2f, Colors::white, kGrid);
     } else {
         cross(mark, 0.17f, 0.09f, Colors::white, kGrid);
     }
@@ -202,8 +155,8 @@ void buildLevel06(GameObject& root) {
     level.lineClips = {"line", 1, 1};
 
     GameObject& bg = child(root, "Background");
-    ShapeRenderer& bgShape = shape(bg, ShapeRenderer::Shape::Rect, level.bgColorDefault, kBackground);
-    bgShape.size = {40, 60};  // the whole view, whatever the screen's shape
+    // The whole view, whatever the screen's shape.
+    ShapeRenderer& bgShape = box(bg, {}, {40, 60}, level.bgColorDefault, kBackground);
     level.bgSprite = Handle<ShapeRenderer>(&bgShape);
 
     level.redBadge = sideBadge(root, "RedBadge", "RED", style::kRed, false);
@@ -211,7 +164,7 @@ void buildLevel06(GameObject& root) {
     placeTurnMarkers(root.scene().runtime());
 
     GameObject& board = child(root, "Board");
-    roundedBox(board, {kBoard + 2 * kPadding, kBoard + 2 * kPadding}, 0.35f, kBoardFace, kFace);
+    roundedBox(board, {}, {kBoard + 2 * kPadding, kBoard + 2 * kPadding}, 0.35f, kBoardFace, kFace);
     buildGrid(board);
     buildCells(board, level);
     buildWinLines(board, level);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/graphics/renderer2d.hpp"
+#include "game/kit/scene_pieces.hpp"
 
 namespace fo::game {
 
@@ -66,39 +67,18 @@ const std::vector<HandPart>& handParts() {
 }
 
 void buildHandDrawing(GameObject& sprite, const HandColours& colours) {
-    Scene& s = sprite.scene();
     auto part = [&](const HandPart& p, const std::string& name, Color color, float grow) {
-        GameObject& g = s.createObject(name, &sprite);
-        g.transform().localPosition = {p.centre, 0};
+        GameObject& g = child(sprite, name, p.centre);
         g.transform().setLocalRotationZ(p.turnDegrees);
-        ShapeRenderer& r = g.addComponent<ShapeRenderer>();
-        r.shape = ShapeRenderer::Shape::RoundedRect;
-        r.size = p.size + Vec2{grow, grow} * 2;
-        r.radius = p.radius + grow;
-        r.color = color;
+        roundedBox(g, {}, p.size + Vec2{grow, grow} * 2, p.radius + grow, color, 0);
     };
     // One outline around the whole hand: every part a size larger in the outline colour
     // first, then the parts themselves on top. Nails carry no outline of their own.
     int i = 0;
     for (const HandPart& p : handParts())
         if (p.kind != HandPart::Nail) part(p, "Outline " + std::to_string(i++), kOutline, kOutlineWidth);
-    // The software renderer can leave a hairline between a shape's triangles; two plain
-    // boxes of the same colour under each part (their seams run elsewhere), each as large
-    // as fits inside the rounded part, keep the outline from showing through.
     i = 0;
-    for (const HandPart& p : handParts()) {
-        float r = std::fmin(p.radius, std::fmin(p.size.x, p.size.y) * 0.5f);
-        for (Vec2 inset : {Vec2{0.3f * r, r}, Vec2{r, 0.3f * r}}) {
-            GameObject& g = s.createObject("Fill " + std::to_string(i), &sprite);
-            g.transform().localPosition = {p.centre, 0};
-            g.transform().setLocalRotationZ(p.turnDegrees);
-            ShapeRenderer& box = g.addComponent<ShapeRenderer>();
-            box.shape = ShapeRenderer::Shape::Rect;
-            box.size = p.size - inset;
-            box.color = fillOf(p, colours);
-        }
-        part(p, "Part " + std::to_string(i++), fillOf(p, colours), 0);
-    }
+    for (const HandPart& p : handParts()) part(p, "Part " + std::to_string(i++), fillOf(p, colours), 0);
 }
 
 void addHandToPicture(SpriteRecipe& picture, const Affine2& at, const HandColours& colours) {

@@ -43,15 +43,6 @@ constexpr Color kStarRim = Color::rgb(255, 120, 30);
 // Drawing order, back to front (hands use 2, and 15 while slapping).
 enum Order { kTable = -100, kTableMarks = -90, kArrow = 5, kStars = 20, kCorner = 30, kCornerText = 31 };
 
-TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order) {
-    TextRenderer& t = g.addComponent<TextRenderer>();
-    t.text = s;
-    t.fontSize = size;
-    t.color = color;
-    t.sortingOrder = order;
-    return t;
-}
-
 Vec2 side(Vec2 redPlace, bool red) { return red ? redPlace : -redPlace; }
 
 std::vector<Vec2> starPoints(float outer, float inner) {
@@ -66,12 +57,9 @@ std::vector<Vec2> starPoints(float outer, float inner) {
 
 void buildTable(GameObject& root) {
     GameObject& table = child(root, "Table");
-    ShapeRenderer& red = shape(child(table, "RedHalf", {0, -15}), ShapeRenderer::Shape::Rect, kRedTable, kTable);
-    red.size = {40, 30};
-    ShapeRenderer& blue = shape(child(table, "BlueHalf", {0, 15}), ShapeRenderer::Shape::Rect, kBlueTable, kTable);
-    blue.size = {40, 30};
-    ShapeRenderer& line = shape(child(table, "MidLine"), ShapeRenderer::Shape::Rect, kMidLine, kTableMarks);
-    line.size = {40, 0.08f};
+    box(child(table, "RedHalf", {0, -15}), {}, {40, 30}, kRedTable, kTable);
+    box(child(table, "BlueHalf", {0, 15}), {}, {40, 30}, kBlueTable, kTable);
+    box(child(table, "MidLine"), {}, {40, 0.08f}, kMidLine, kTableMarks);
 }
 
 // The marker of the side holding the slap: a bold arrow beside its hand, pointing at the
@@ -79,29 +67,27 @@ void buildTable(GameObject& root) {
 Handle<GameObject> buildArrow(GameObject& root, bool red) {
     GameObject& g = child(root, red ? "redArrow" : "blueArrow", side(kArrowAt, red));
     if (!red) g.transform().setLocalRotationZ(180);
-    ShapeRenderer& rim = shape(child(g, "Rim"), ShapeRenderer::Shape::Polygon, Colors::white, kArrow);
-    rim.points = {{0, 0.62f}, {0.62f, 0.02f}, {0.24f, 0.02f}, {0.24f, -0.42f},
-                  {-0.24f, -0.42f}, {-0.24f, 0.02f}, {-0.62f, 0.02f}};
-    ShapeRenderer& body = shape(child(g, "Body"), ShapeRenderer::Shape::Polygon, red ? style::kRed : style::kBlue,
-                                kArrow);
-    body.points = {{0, 0.5f}, {0.48f, 0.08f}, {0.15f, 0.08f}, {0.15f, -0.32f},
-                   {-0.15f, -0.32f}, {-0.15f, 0.08f}, {-0.48f, 0.08f}};
+    polygon(child(g, "Rim"),
+            {{0, 0.62f}, {0.62f, 0.02f}, {0.24f, 0.02f}, {0.24f, -0.42f}, {-0.24f, -0.42f}, {-0.24f, 0.02f},
+             {-0.62f, 0.02f}},
+            Colors::white, kArrow);
+    polygon(child(g, "Body"),
+            {{0, 0.5f}, {0.48f, 0.08f}, {0.15f, 0.08f}, {0.15f, -0.32f}, {-0.15f, -0.32f}, {-0.15f, 0.08f},
+             {-0.48f, 0.08f}},
+            red ? style::kRed : style::kBlue, kArrow);
     g.setActive(false);
     return g.handle();
 }
 
 Handle<GameObject> buildStars(GameObject& root, bool red) {
     GameObject& g = child(root, red ? "RedSlapStars" : "BlueSlapStars");
-    ShapeRenderer& burst = shape(child(g, "Burst"), ShapeRenderer::Shape::Polygon, Color::rgb(255, 255, 255, 230),
-                                 kStars);
-    burst.points = starPoints(1.05f, 0.55f);
+    polygon(child(g, "Burst"), starPoints(1.05f, 0.55f), Color::rgb(255, 255, 255, 230), kStars);
     const Vec2 at[4] = {{-0.75f, 0.45f}, {0.8f, 0.55f}, {0.65f, -0.6f}, {-0.6f, -0.55f}};
     const float size[4] = {0.42f, 0.34f, 0.4f, 0.3f};
     for (int i = 0; i < 4; ++i) {
         GameObject& s = child(g, "Star " + std::to_string(i), at[i]);
-        shape(s, ShapeRenderer::Shape::Polygon, kStarRim, kStars).points = starPoints(size[i] + 0.08f, size[i] * 0.5f + 0.05f);
-        shape(child(s, "Face"), ShapeRenderer::Shape::Polygon, kStar, kStars).points =
-            starPoints(size[i], size[i] * 0.5f);
+        polygon(s, starPoints(size[i] + 0.08f, size[i] * 0.5f + 0.05f), kStarRim, kStars);
+        polygon(child(s, "Face"), starPoints(size[i], size[i] * 0.5f), kStar, kStars);
     }
     g.setActive(false);
     return g.handle();
@@ -142,9 +128,7 @@ void buildCorner(GameObject& root, Level_09& level, bool red) {
     (red ? level.redCorner : level.blueCorner) = g.handle();
     if (!red) g.transform().setLocalRotationZ(180);
     Color face = red ? style::kRed : style::kBlue;
-    ShapeRenderer& plate = shape(g, ShapeRenderer::Shape::RoundedRect, face, kCorner);
-    plate.size = {2.05f, 1.05f};
-    plate.radius = 0.3f;
+    ShapeRenderer& plate = roundedBox(g, {}, {2.05f, 1.05f}, 0.3f, face, kCorner);
     plate.outlineColor = Colors::white;
     plate.outlineWidth = 0.06f;
     text(child(g, "Name", {-0.5f, 0.25f}), red ? "RED" : "BLUE", 0.26f, Color::rgb(255, 255, 255, 220), kCornerText);
@@ -157,11 +141,8 @@ void buildCorner(GameObject& root, Level_09& level, bool red) {
     auto& pips = red ? level.redPips : level.bluePips;
     for (int i = 0; i < kPointsToWin; ++i) {
         GameObject& pip = child(g, "Pip " + std::to_string(i), {-0.84f + 0.19f * i, -0.22f});
-        ShapeRenderer& ring = shape(pip, ShapeRenderer::Shape::Ring, Colors::white, kCornerText);
-        ring.radius = 0.085f;
-        ring.innerRadius = 0.05f;
-        ShapeRenderer& dot = shape(child(pip, "Dot"), ShapeRenderer::Shape::Circle, Colors::white, kCornerText);
-        dot.radius = 0.07f;
+        ring(pip, {}, 0.05f, 0.085f, Colors::white, kCornerText);
+        ShapeRenderer& dot = disc(child(pip, "Dot"), {}, 0.07f, Colors::white, kCornerText);
         pips[size_t(i)] = Handle<ShapeRenderer>(&dot);
     }
     (red ? level.redScore : level.blueScore) = Handle<TextRenderer>(&score);

@@ -68,30 +68,6 @@ enum Layer {
     kCounterText = 31,
 };
 
-ShapeRenderer& disc(GameObject& g, float radius, Color color, int order, Vec2 offset = {}) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);
-    r.radius = radius;
-    r.offset = offset;
-    return r;
-}
-
-ShapeRenderer& box(GameObject& g, Vec2 size, Color color, int order, Vec2 offset = {}) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Rect, color, order);
-    r.size = size;
-    r.offset = offset;
-    return r;
-}
-
-// A rounded box laid from overlapping flat pieces, so no seam of the backdrop shows
-// through on the software renderer.
-void roundedBox(GameObject& g, Vec2 size, float radius, Color color, int order) {
-    box(g, {size.x, size.y - 2 * radius}, color, order);
-    box(g, {size.x - 2 * radius, size.y}, color, order);
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f})
-            disc(g, radius, color, order, {sx * (size.x / 2 - radius), sy * (size.y / 2 - radius)});
-}
-
 // --- The table ---------------------------------------------------------------------------------
 
 // A cushion as a trapezoid: its nose along the cloth from `a` to `b`, its back `depth`
@@ -104,8 +80,7 @@ void cushion(GameObject& table, const std::string& name, Vec2 a, Vec2 b, Vec2 ou
     PolygonCollider2D& c = g.addComponent<PolygonCollider2D>();
     c.setPoints(pts);
     c.setMaterial({0.1f, kCushionBounce});
-    ShapeRenderer& look = shape(g, ShapeRenderer::Shape::Polygon, kCushion, kCushionLayer);
-    look.points = pts;
+    polygon(g, pts, kCushion, kCushionLayer);
 }
 
 void buildCushions(GameObject& table) {
@@ -139,8 +114,8 @@ void pocket(GameObject& table, Level_10& level, const std::string& name, Vec2 at
     CircleCollider2D& c = g.addComponent<CircleCollider2D>();
     c.setRadius(holeRadius);
     c.setTrigger(true);
-    disc(g, lookRadius + 0.08f, kPocketRim, kPocketLayer);
-    disc(g, lookRadius, kPocket, kPocketLayer);
+    disc(g, {}, lookRadius + 0.08f, kPocketRim, kPocketLayer);
+    disc(g, {}, lookRadius, kPocket, kPocketLayer);
     level.allHoles.push_back(g.handle());
 }
 
@@ -167,8 +142,8 @@ void band(GameObject& g, Vec2 half, float from, float to, Color color, int order
     float depth = to - from;
     float mid = (from + to) / 2;
     for (float s : {-1.0f, 1.0f}) {
-        box(g, {2 * half.x + 2 * kOverlap, depth}, color, order, {0, s * (half.y + mid)});
-        box(g, {depth, 2 * half.y + 2 * kOverlap}, color, order, {s * (half.x + mid), 0});
+        box(g, {0, s * (half.y + mid)}, {2 * half.x + 2 * kOverlap, depth}, color, order);
+        box(g, {s * (half.x + mid), 0}, {depth, 2 * half.y + 2 * kOverlap}, color, order);
     }
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f}) {
@@ -189,14 +164,14 @@ void buildTableLook(GameObject& table) {
     band(rail, cloth, 0, railBand, kRail, kRailLayer);
     band(rail, cloth, railBand, railBand + kRailEdgeWidth, kRailEdge, kRailLayer);
     GameObject& clothLook = child(table, "Cloth");
-    box(clothLook, 2 * cloth, kCloth, kClothLayer);
+    box(clothLook, {}, 2 * cloth, kCloth, kClothLayer);
     // The head string and the two spots: where the cue ball starts and the rack's apex.
     GameObject& marks = child(table, "Marks");
     ShapeRenderer& line = shape(marks, ShapeRenderer::Shape::Line, kClothLine, kClothMarks);
     line.points = {{-W, -H / 2}, {W, -H / 2}};
     line.width = 0.04f;
-    disc(marks, 0.07f, kClothLine, kClothMarks, {0, -H / 2});
-    disc(marks, 0.07f, kClothLine, kClothMarks, {0, H / 2});
+    disc(marks, {0, -H / 2}, 0.07f, kClothLine, kClothMarks);
+    disc(marks, {0, H / 2}, 0.07f, kClothLine, kClothMarks);
     // Diamonds on the rails, every eighth of the length and every quarter of the width.
     GameObject& diamonds = child(table, "Diamonds");
     float rx = W + kCushionDepth + (kRailWidth - kCushionDepth) / 2 + 0.05f;
@@ -204,13 +179,13 @@ void buildTableLook(GameObject& table) {
     for (int i = 1; i < 8; ++i) {
         if (i == 4) continue;  // the middle pockets
         float y = -H + 2 * H * float(i) / 8;
-        disc(diamonds, 0.06f, kDiamond, kRailLayer, {-rx, y});
-        disc(diamonds, 0.06f, kDiamond, kRailLayer, {rx, y});
+        disc(diamonds, {-rx, y}, 0.06f, kDiamond, kRailLayer);
+        disc(diamonds, {rx, y}, 0.06f, kDiamond, kRailLayer);
     }
     for (int i = 1; i < 4; ++i) {
         float x = -W + 2 * W * float(i) / 4;
-        disc(diamonds, 0.06f, kDiamond, kRailLayer, {x, -ry});
-        disc(diamonds, 0.06f, kDiamond, kRailLayer, {x, ry});
+        disc(diamonds, {x, -ry}, 0.06f, kDiamond, kRailLayer);
+        disc(diamonds, {x, ry}, 0.06f, kDiamond, kRailLayer);
     }
 }
 
@@ -236,22 +211,16 @@ void ballLook(GameObject& g, BallKind kind) {
     float r = kBallRadius;
     Color face = kind == BallKind::Red ? style::kRed : kind == BallKind::Blue ? style::kBlue : kBlack;
     Color edge = kind == BallKind::Red ? style::kRedDeep : kind == BallKind::Blue ? style::kBlueDeep : Colors::black;
-    disc(g, r, edge, kBallLayer);
-    disc(g, r * 0.86f, face, kBallLayer);
+    disc(g, {}, r, edge, kBallLayer);
+    disc(g, {}, r * 0.86f, face, kBallLayer);
     if (kind == BallKind::Blue) {
-        ShapeRenderer& ring = shape(g, ShapeRenderer::Shape::Ring, Colors::white, kBallMarks);
-        ring.radius = r * 0.62f;
-        ring.innerRadius = r * 0.36f;
+        ring(g, {}, r * 0.36f, r * 0.62f, Colors::white, kBallMarks);
     }
     if (kind == BallKind::Black) {
-        disc(g, r * 0.45f, Colors::white, kBallMarks);
-        TextRenderer& t = g.addComponent<TextRenderer>();
-        t.text = "8";
-        t.fontSize = r * 0.7f;
-        t.color = kBlack;
-        t.sortingOrder = kBallMarks;
+        disc(g, {}, r * 0.45f, Colors::white, kBallMarks);
+        text(g, "8", r * 0.7f, kBlack, kBallMarks);
     }
-    disc(g, r * 0.16f, Colors::white.withAlpha(0.55f), kBallMarks, {-r * 0.35f, r * 0.35f});
+    disc(g, {-r * 0.35f, r * 0.35f}, r * 0.16f, Colors::white.withAlpha(0.55f), kBallMarks);
 }
 
 Level_10_Ball& makeBall(Level_10& level, BallKind kind, Vec2 at, int number) {
@@ -285,16 +254,15 @@ void buildCueBall(GameObject& root, Level_10& level) {
     cue.clothReach = {W - kBallRadius, H - kBallRadius};
 
     GameObject& hint = child(g, "tapImage");
-    ShapeRenderer& ring = shape(hint, ShapeRenderer::Shape::Ring, Colors::white.withAlpha(0.55f), kHint);
-    ring.radius = Level_10_CueBall::kWaitRadius;
-    ring.innerRadius = Level_10_CueBall::kWaitRadius - 0.07f;
-    disc(hint, Level_10_CueBall::kWaitRadius - 0.07f, Colors::white.withAlpha(0.12f), kHint);
+    ring(hint, {}, Level_10_CueBall::kWaitRadius - 0.07f, Level_10_CueBall::kWaitRadius,
+         Colors::white.withAlpha(0.55f), kHint);
+    disc(hint, {}, Level_10_CueBall::kWaitRadius - 0.07f, Colors::white.withAlpha(0.12f), kHint);
     cue.tapImage = hint.handle();
 
     GameObject& look = child(g, "Sprite");
-    disc(look, kBallRadius, Color::rgb(196, 196, 188), kBallLayer);
-    disc(look, kBallRadius * 0.88f, kCueBall, kBallLayer);
-    disc(look, kBallRadius * 0.16f, Colors::white, kBallMarks, {-kBallRadius * 0.35f, kBallRadius * 0.35f});
+    disc(look, {}, kBallRadius, Color::rgb(196, 196, 188), kBallLayer);
+    disc(look, {}, kBallRadius * 0.88f, kCueBall, kBallLayer);
+    disc(look, {-kBallRadius * 0.35f, kBallRadius * 0.35f}, kBallRadius * 0.16f, Colors::white, kBallMarks);
     cue.sprite = look.handle();
 
     // The pull, drawn as the cue behind the ball, and the line the ball will take.
@@ -328,27 +296,17 @@ Handle<TextRenderer> counter(GameObject& root, const char* name, const char* cap
     GameObject& g = child(root, name);
     if (top) g.transform().setLocalRotationZ(180);
     Color color = kind == BallKind::Red ? style::kRed : style::kBlue;
-    roundedBox(g, {3.2f, 0.76f}, 0.38f, color, kCounter);
-    TextRenderer& label = child(g, "Caption", {-0.4f, 0}).addComponent<TextRenderer>();
-    label.text = caption;
-    label.fontSize = 0.36f;
-    label.color = Colors::white;
-    label.sortingOrder = kCounterText;
+    roundedBox(g, {}, {3.2f, 0.76f}, 0.38f, color, kCounter);
+    text(child(g, "Caption", {-0.4f, 0}), caption, 0.36f, Colors::white, kCounterText);
     GameObject& mark = child(g, "Ball", {-1.3f, 0});
-    disc(mark, 0.24f, Colors::white, kCounterText);
-    disc(mark, 0.18f, color, kCounterText + 1);
+    disc(mark, {}, 0.24f, Colors::white, kCounterText);
+    disc(mark, {}, 0.18f, color, kCounterText + 1);
     if (kind == BallKind::Blue) {
-        ShapeRenderer& ring = shape(mark, ShapeRenderer::Shape::Ring, Colors::white, kCounterText + 2);
-        ring.radius = 0.12f;
-        ring.innerRadius = 0.07f;
+        ring(mark, {}, 0.07f, 0.12f, Colors::white, kCounterText + 2);
     }
     GameObject& number = child(g, "Count", {0.95f, 0});
-    disc(number, 0.3f, Colors::white, kCounterText);
-    TextRenderer& count = number.addComponent<TextRenderer>();
-    count.text = "0";
-    count.fontSize = 0.4f;
-    count.color = color;
-    count.sortingOrder = kCounterText + 1;
+    disc(number, {}, 0.3f, Colors::white, kCounterText);
+    TextRenderer& count = text(number, "0", 0.4f, color, kCounterText + 1);
     AnimatorController pop;
     pop.addState("Idle");
     pop.addTriggeredClip("Zoom", clips::pop());
@@ -378,7 +336,7 @@ void buildLevel10(GameObject& root) {
     level.potClip = {"pop", 1, 0.6f};
 
     GameObject& bg = child(root, "Background");
-    ShapeRenderer& bgShape = box(bg, {80, 120}, Color::rgb(240, 240, 240), kBackdrop);
+    ShapeRenderer& bgShape = box(bg, {}, {80, 120}, Color::rgb(240, 240, 240), kBackdrop);
     level.bgSprite = Handle<ShapeRenderer>(&bgShape);
 
     GameObject& table = child(root, "Table");

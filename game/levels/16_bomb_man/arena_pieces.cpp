@@ -25,13 +25,6 @@ GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
     return g;
 }
 
-RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order) {
-    RecipeRenderer& r = g.addComponent<RecipeRenderer>();
-    r.sprite = std::move(recipe);
-    r.sortingOrder = order;
-    return r;
-}
-
 }  // namespace
 
 Level_16_Bomb* buildBomb(GameObject& parent, Vec2 at, Color side) {

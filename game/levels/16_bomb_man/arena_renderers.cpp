@@ -1,8 +1,19 @@
 #include "game/levels/16_bomb_man/arena_renderers.hpp"
 
+#include <utility>
+
+#include "engine/core/game_object.hpp"
+
 namespace fo::game {
 
 void RecipeRenderer::draw(Painter& painter) { drawSprite(painter, sprite, Affine2{}, color); }
+
+RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order) {
+    RecipeRenderer& r = g.addComponent<RecipeRenderer>();
+    r.sprite = std::move(recipe);
+    r.sortingOrder = order;
+    return r;
+}
 
 void WallTiles::draw(Painter& painter) {
     // A raised block: dark edge all round, the face, and a lighter top band catching the

@@ -18,6 +18,9 @@ public:
     std::string typeName() const override { return "RecipeRenderer"; }
 };
 
+// `recipe` drawn on `g` in the given order.
+RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order);
+
 class WallTiles : public Renderer2D {
 public:
     std::vector<bomber::TileCell> cells;

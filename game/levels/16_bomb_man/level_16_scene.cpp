@@ -36,13 +36,6 @@ constexpr float kBomberBox = 0.76f;
 constexpr Color kBackdropColor = Color::rgb(40, 44, 62);
 constexpr Color kFrameColor = Color::rgb(24, 26, 38);
 
-RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order) {
-    RecipeRenderer& r = g.addComponent<RecipeRenderer>();
-    r.sprite = std::move(recipe);
-    r.sortingOrder = order;
-    return r;
-}
-
 void staticBox(GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int layer) {
     GameObject& g = child(parent, name, centre);
     g.layer = layer;
@@ -50,17 +43,10 @@ void staticBox(GameObject& parent, const std::string& name, Vec2 centre, Vec2 si
 }
 
 void buildBackdrop(GameObject& root, const ArenaLayout& layout) {
-    GameObject& bg = child(root, "Backdrop");
-    ShapeRenderer& r = bg.addComponent<ShapeRenderer>();
-    r.size = {60, 80};  // the whole view, whatever the screen's shape
-    r.color = kBackdropColor;
-    r.sortingOrder = bomber_order::kBackdrop;
-    ShapeRenderer& frame = child(root, "Frame").addComponent<ShapeRenderer>();
-    frame.shape = ShapeRenderer::Shape::RoundedRect;
-    frame.size = {float(layout.columns()) + 0.4f, float(layout.rows()) + 0.4f};
-    frame.radius = 0.3f;
-    frame.color = kFrameColor;
-    frame.sortingOrder = bomber_order::kFrame;
+    // The whole view, whatever the screen's shape.
+    box(child(root, "Backdrop"), {}, {60, 80}, kBackdropColor, bomber_order::kBackdrop);
+    roundedBox(child(root, "Frame"), {}, {float(layout.columns()) + 0.4f, float(layout.rows()) + 0.4f}, 0.3f,
+               kFrameColor, bomber_order::kFrame);
 }
 
 GroundTilemap& buildFloor(GameObject& root, const ArenaLayout& layout) {

@@ -41,9 +41,7 @@ constexpr float kBoardHeight = (2 * ludo::kHalfRows + 1) * kCell;
 constexpr Vec2 kQuarterSize{(ludo::kHalfColumns - 1) * kCell - 0.06f, (ludo::kHalfRows - 1) * kCell - 0.06f};
 constexpr Vec2 kQuarterCentre{(ludo::kHalfColumns + 2) * 0.5f * kCell, (ludo::kHalfRows + 2) * 0.5f * kCell};
 constexpr float kSquare = kCell * 0.9f;
-// Squares keep sharp corners: at this size the software rasteriser leaves a hairline of the
-// board showing between the bands a rounded box is filled with.
-constexpr float kSquareCorner = 0;
+constexpr float kSquareCorner = 0.05f;
 constexpr float kPlateCorner = 0.16f;
 constexpr float kTokenRadius = 0.15f;
 constexpr float kTapRadius = 0.19f;  // a little larger than the token: fingers are wide
@@ -70,54 +68,6 @@ enum Layer {
     kDie = 30,
     kEffects = 60
 };
-
-ShapeRenderer& box(GameObject& g, Vec2 size, float radius, Color color, int order, Vec2 offset = {}) {
-    ShapeRenderer& r = shape(g, radius > 0 ? ShapeRenderer::Shape::RoundedRect : ShapeRenderer::Shape::Rect, color,
-                             order);
-    r.size = size;
-    r.radius = radius;
-    r.offset = offset;
-    return r;
-}
-
-ShapeRenderer& disc(GameObject& g, float radius, Color color, int order, Vec2 offset = {}) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Circle, color, order);
-    r.radius = radius;
-    r.offset = offset;
-    return r;
-}
-
-ShapeRenderer& ring(GameObject& g, float inner, float outer, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Ring, color, order);
-    r.radius = outer;
-    r.innerRadius = inner;
-    return r;
-}
-
-ShapeRenderer& polygon(GameObject& g, std::vector<Vec2> points, Color color, int order) {
-    ShapeRenderer& r = shape(g, ShapeRenderer::Shape::Polygon, color, order);
-    r.points = std::move(points);
-    return r;
-}
-
-TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order) {
-    TextRenderer& t = g.addComponent<TextRenderer>();
-    t.text = s;
-    t.fontSize = size;
-    t.color = color;
-    t.sortingOrder = order;
-    return t;
-}
-
-// A rounded box built from two crossed boxes and four corner discs: they overlap, so no
-// hairline of what lies below shows through, as it can between a rounded box's bands.
-void plate(GameObject& g, Vec2 size, float radius, Color color, int order) {
-    box(g, {size.x - 2 * radius, size.y}, 0, color, order);
-    box(g, {size.x, size.y - 2 * radius}, 0, color, order);
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f})
-            disc(g, radius, color, order, {sx * (size.x * 0.5f - radius), sy * (size.y * 0.5f - radius)});
-}
 
 Vec2 at(Cell c) { return {float(c.column) * kCell, float(c.row) * kCell}; }
 
@@ -183,7 +133,7 @@ Color squareColour(Cell c) {
 
 Level_26_WayPoint& makeSquare(GameObject& squares, Cell c, const Handle<GameObject>& layouts, bool goal) {
     GameObject& g = child(squares, "Square " + std::to_string(c.column) + " " + std::to_string(c.row), at(c));
-    ShapeRenderer& face = box(g, {kSquare, kSquare}, kSquareCorner, squareColour(c), kSquares);
+    ShapeRenderer& face = roundedBox(g, {}, {kSquare, kSquare}, kSquareCorner, squareColour(c), kSquares);
     Level_26_WayPoint& w = g.addComponent<Level_26_WayPoint>();
     w.renderer = Handle<ShapeRenderer>(&face);
     w.cell = c;
@@ -213,7 +163,7 @@ void markSquare(Level_26_WayPoint& w) {
     } else if (w.isSafePlace) {
         polygon(child(g, "Star"), star(0.12f, 0.05f), Colors::white, kMarks);
     }
-    if (w.isWinPlace) ring(child(g, "Goal"), 0.1f, 0.13f, kRing, kMarks);
+    if (w.isWinPlace) ring(child(g, "Goal"), {}, 0.1f, 0.13f, kRing, kMarks);
 }
 
 struct Board {
@@ -226,7 +176,7 @@ struct Board {
 
 Board buildBoard(GameObject& root) {
     GameObject& board = child(root, "Board");
-    plate(board, {kBoardWidth + 0.12f, kBoardHeight + 0.12f}, kPlateCorner, kBoardFace, kPlate);
+    roundedBox(board, {}, {kBoardWidth + 0.12f, kBoardHeight + 0.12f}, kPlateCorner, kBoardFace, kPlate);
     Handle<GameObject> layouts;
     buildLayouts(board, layouts);
     GameObject& squares = child(board, "Squares");
@@ -243,13 +193,13 @@ Board buildBoard(GameObject& root) {
     for (auto& [key, w] : b.squares) markSquare(*w);
     // The centre, where both home columns end.
     GameObject& centre = child(board, "Centre");
-    box(centre, {kSquare, kSquare}, kSquareCorner, kCentreFace, kSquares);
+    roundedBox(centre, {}, {kSquare, kSquare}, kSquareCorner, kCentreFace, kSquares);
     polygon(child(centre, "Star"), star(0.15f, 0.065f), style::kGold, kMarks);
     for (int dc : {-1, 1})
         for (int dr : {-1, 0, 1}) {
             GameObject& side = child(board, "Centre " + std::to_string(dc) + " " + std::to_string(dr),
                                      at({dc, dr}));
-            box(side, {kSquare, kSquare}, kSquareCorner, kCentreFace, kSquares);
+            roundedBox(side, {}, {kSquare, kSquare}, kSquareCorner, kCentreFace, kSquares);
         }
     return b;
 }
@@ -267,14 +217,14 @@ std::vector<Handle<GameObject>> buildHome(GameObject& root, const SideLook& s) {
     const Vec2 centre = sided({-kQuarterCentre.x, -kQuarterCentre.y}, s.red);
     GameObject& home = child(root, std::string(s.name) + "Home", centre);
     turnForBlue(home, s.red);
-    box(home, kQuarterSize, 0.14f, s.colour, kPanel);
-    box(home, {kQuarterSize.x - 0.16f, kQuarterSize.x - 0.16f}, 0.2f, s.deep, kPanel, {0, -0.1f});
+    roundedBox(home, {}, kQuarterSize, 0.14f, s.colour, kPanel);
+    roundedBox(home, {0, -0.1f}, {kQuarterSize.x - 0.16f, kQuarterSize.x - 0.16f}, 0.2f, s.deep, kPanel);
     text(child(home, "Label", {0, 0.95f}), "HOME", 0.22f, Colors::white, kMarks);
     std::vector<Handle<GameObject>> slots;
     for (int i = 0; i < ludo::kTokensPerSide; ++i) {
         Vec2 p{(i % 2 == 0 ? -0.5f : 0.5f) * kHomeSpacing, (i < 2 ? 0.5f : -0.5f) * kHomeSpacing - 0.1f};
         GameObject& slot = child(home, "Slot " + std::to_string(i), p);
-        disc(slot, kTokenRadius + 0.03f, Colors::white.withAlpha(0.9f), kHomeSlot);
+        disc(slot, {}, kTokenRadius + 0.03f, Colors::white.withAlpha(0.9f), kHomeSlot);
         slots.push_back(slot.handle());
     }
     return slots;
@@ -284,13 +234,13 @@ Level_26_Token& buildToken(GameObject& slot, const SideLook& s, int index) {
     GameObject& g = child(slot, std::string(s.name) + "Token " + std::to_string(index));
     // Red and blue differ by more than colour: red's tokens carry a white dot, blue's a
     // white ring.
-    disc(g, kTokenRadius + 0.02f, Color::rgb(20, 22, 30, 90), kTokens, {0.015f, -0.02f});  // shadow
-    disc(g, kTokenRadius, s.deep, kTokens);
-    disc(g, kTokenRadius * 0.8f, s.colour, kTokens);
+    disc(g, {0.015f, -0.02f}, kTokenRadius + 0.02f, Color::rgb(20, 22, 30, 90), kTokens);  // shadow
+    disc(g, {}, kTokenRadius, s.deep, kTokens);
+    disc(g, {}, kTokenRadius * 0.8f, s.colour, kTokens);
     if (s.red) {
-        disc(g, kTokenRadius * 0.3f, Colors::white, kTokens);
+        disc(g, {}, kTokenRadius * 0.3f, Colors::white, kTokens);
     } else {
-        ring(g, kTokenRadius * 0.28f, kTokenRadius * 0.46f, Colors::white, kTokens);
+        ring(g, {}, kTokenRadius * 0.28f, kTokenRadius * 0.46f, Colors::white, kTokens);
     }
     CircleCollider2D& tap = g.addComponent<CircleCollider2D>();
     tap.setRadius(kTapRadius);
@@ -300,7 +250,7 @@ Level_26_Token& buildToken(GameObject& slot, const SideLook& s, int index) {
     t.restingOrder = kTokens;
     t.movingOrder = kTokens + 10;
     GameObject& marker = child(g, "availableToUnlockObj");
-    ring(marker, kTokenRadius + 0.015f, kTokenRadius + 0.055f, kRing, kTokens + 1);
+    ring(marker, {}, kTokenRadius + 0.015f, kTokenRadius + 0.055f, kRing, kTokens + 1);
     marker.addComponent<Level_26_Pulse>();
     marker.setActive(false);
     t.availableToUnlockObj = marker.handle();
@@ -313,9 +263,10 @@ void buildDie(GameObject& root, Level_26& level, Level_26_Player& side, const Si
     const Vec2 centre = sided({kQuarterCentre.x, -kQuarterCentre.y}, s.red);
     GameObject& quarter = child(root, std::string(s.name) + "DieQuarter", centre);
     turnForBlue(quarter, s.red);
-    box(quarter, kQuarterSize, 0.14f, kQuarterFace, kPanel);
+    roundedBox(quarter, {}, kQuarterSize, 0.14f, kQuarterFace, kPanel);
     // Where the die waits while the other side plays.
-    ShapeRenderer& rest = box(child(quarter, "DieRest", {0, 0.25f}), {0.86f, 0.86f}, 0.18f, kBoardFace, kPanel);
+    ShapeRenderer& rest =
+        roundedBox(child(quarter, "DieRest", {0, 0.25f}), {}, {0.86f, 0.86f}, 0.18f, kBoardFace, kPanel);
     rest.outlineColor = Color::rgb(90, 98, 130);
     rest.outlineWidth = 0.03f;
 
@@ -328,11 +279,11 @@ void buildDie(GameObject& root, Level_26& level, Level_26_Player& side, const Si
 
     GameObject& button = child(holder, "DiceButton");
     GameObject& glow = child(button, "Glow");
-    ring(glow, 0.5f, 0.55f, kRing, kDieButton);
+    ring(glow, {}, 0.5f, 0.55f, kRing, kDieButton);
     glow.addComponent<Level_26_Pulse>().amount = 0.06f;
-    box(button, {0.86f, 0.86f}, 0.18f, Colors::white, kDieButton);
+    roundedBox(button, {}, {0.86f, 0.86f}, 0.18f, Colors::white, kDieButton);
     for (Vec2 p : {Vec2{-0.22f, 0.22f}, Vec2{0.22f, 0.22f}, Vec2{0, 0}, Vec2{-0.22f, -0.22f}, Vec2{0.22f, -0.22f}})
-        disc(button, 0.08f, s.colour, kDieButton, p);
+        disc(button, p, 0.08f, s.colour, kDieButton);
     auto& collider = button.addComponent<BoxCollider2D>();
     collider.setSize({1.1f, 1.1f});
     collider.setTrigger(true);
@@ -355,7 +306,7 @@ void buildDie(GameObject& root, Level_26& level, Level_26_Player& side, const Si
     side.myDice = Handle<Level_26_Dice>(&dice);
 
     GameObject& badge = child(quarter, std::string(s.name) + "TurnBadge", {0, -1.08f});
-    box(badge, {kQuarterSize.x - 0.1f, 0.34f}, 0.17f, s.colour, kDieButton);
+    roundedBox(badge, {}, {kQuarterSize.x - 0.1f, 0.34f}, 0.17f, s.colour, kDieButton);
     TextRenderer& turn = text(child(badge, "Text"), "YOUR TURN", 0.16f, Colors::white, kDieButton + 1);
     if (!s.red) level.blueTurnText = Handle<TextRenderer>(&turn);
     side.offDice = {badge.handle()};
@@ -383,10 +334,10 @@ Handle<TextRenderer> sideBadge(GameObject& root, Level_26& level, const SideLook
     GameObject& g = child(root, std::string(s.name) + "Badge", {0, s.red ? y : -y});
     (s.red ? level.redBadge : level.blueBadge) = g.handle();
     turnForBlue(g, s.red);
-    box(g, {3.0f, 0.7f}, 0.35f, s.colour, kPanel);
+    roundedBox(g, {}, {3.0f, 0.7f}, 0.35f, s.colour, kPanel);
     text(child(g, "Name", {-0.45f, 0}), s.red ? "RED" : "BLUE", 0.36f, Colors::white, kMarks);
     GameObject& count = child(g, "Wins", {0.85f, 0});
-    disc(count, 0.27f, Colors::white, kMarks);
+    disc(count, {}, 0.27f, Colors::white, kMarks);
     TextRenderer& t = text(count, "0", 0.32f, s.deep, kMarks + 1);
     return Handle<TextRenderer>(&t);
 }
@@ -417,7 +368,7 @@ void buildLevel26(GameObject& root) {
     level.sixClip = {"bounce", 1, 1.25f};
 
     GameObject& bg = child(root, "Background");
-    ShapeRenderer& bgShape = box(bg, {40, 60}, 0, Color::rgb(240, 240, 240), kBackground);  // the whole view
+    ShapeRenderer& bgShape = box(bg, {}, {40, 60}, Color::rgb(240, 240, 240), kBackground);  // the whole view
     level.bgSprite = Handle<ShapeRenderer>(&bgShape);
     bg.addComponent<Level_26_Backdrop>().tint = level.bgSprite;
 
