@@ -134,7 +134,7 @@ Level_11_Sumo& wrestler(GameObject& root, Level_11& level, bool red) {
 
     // Ground gained: a gold ring that pulses under the wrestler.
     GameObject& blink = child(g, "blinkAnim");
-    ring(blink, {}, kBodyRadius + 0.28f, kBodyRadius + 0.1f, style::kGold, kMarker);
+    ring(blink, {}, kBodyRadius + 0.1f, kBodyRadius + 0.28f, style::kGold, kMarker);
     AnimatorController pulse;
     AnimationClip beat("Pulse", 0.5f, true);
     beat.scale({{0, {1, 1}}, {0.25f, {1.12f, 1.12f}}, {0.5f, {1, 1}}}).alpha({{0, 1}, {0.25f, 0.35f}, {0.5f, 1}});
@@ -169,8 +169,8 @@ Level_11_Sumo& wrestler(GameObject& root, Level_11& level, bool red) {
     GameObject& look = child(g, "Body");
     disc(look, {}, kBodyRadius, kSkinEdge, kBody);
     disc(look, {}, kBodyRadius - 0.05f, kSkin, kBody);
-    ring(look, {}, kBodyRadius - 0.02f, kBodyRadius - 0.2f, side, kBelt);
-    ring(look, {}, kBodyRadius - 0.16f, kBodyRadius - 0.22f, deep, kBelt);
+    ring(look, {}, kBodyRadius - 0.2f, kBodyRadius - 0.02f, side, kBelt);
+    ring(look, {}, kBodyRadius - 0.22f, kBodyRadius - 0.16f, deep, kBelt);
     disc(look, {0, front * 0.1f}, 0.3f, kSkinEdge, kHead);
     disc(look, {0, front * 0.1f}, 0.26f, kSkin, kHead);
     disc(look, {0, front * 0.02f}, 0.19f, kHair, kHairLayer);
