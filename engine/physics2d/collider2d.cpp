@@ -99,6 +99,7 @@ void Collider2D::attach() {
         log().error(typeName() + " on " + gameObject().path() + ": " + std::to_string(builder.skipped()) +
                     " piece(s) too small for the physics at this scale were left out");
     onAnotherObject_ = rb && &rb->gameObject() != &gameObject();
+    bodyListeners_.forget();  // perhaps another body, perhaps a new object at an old address
     if (rb) {
         rb->attachCollider(*this);
         rb->updateMass();

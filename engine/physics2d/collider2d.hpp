@@ -12,6 +12,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics2d/listener_cache2d.hpp"
 #include "engine/physics2d/physics_material2d.hpp"
 
 namespace fo {
@@ -44,14 +45,6 @@ public:
     void onEnable() final;
     void onDisable() final;
     void inspect(Inspector& out) const override;
-    // A collider is the shape, never a listener: games put their callbacks on components of
-    // their own. Sealing these lets the dispatcher pass over colliders without a look.
-    void onCollisionEnter2D(const Collision2D&) final {}
-    void onCollisionStay2D(const Collision2D&) final {}
-    void onCollisionExit2D(const Collision2D&) final {}
-    void onTriggerEnter2D(Collider2D&) final {}
-    void onTriggerStay2D(Collider2D&) final {}
-    void onTriggerExit2D(Collider2D&) final {}
 
     // Engine internals.
     b2Body* body() const { return body_; }
@@ -77,6 +70,10 @@ public:
     uint32_t membership() const { return membership_; }
     size_t worldIndex = static_cast<size_t>(-1);
     size_t watchIndex = static_cast<size_t>(-1);
+    // Who hears this collider's contacts: the listeners on its own object, and on its
+    // body's object when that is another one.
+    ListenerCache2D& ownListeners() { return ownListeners_; }
+    ListenerCache2D& bodyListeners() { return bodyListeners_; }
 
 protected:
     // Adds the shape in this collider's local units (offset included) to the builder.
@@ -101,6 +98,7 @@ private:
     int layer_ = 0;     // the layer the filter uses (always 0..31)
     int rawLayer_ = 0;  // the object's layer when last looked at
     uint32_t membership_ = 0;
+    ListenerCache2D ownListeners_, bodyListeners_;
     // Where the shape was built from: our own static body's pose, or our pose relative to
     // the body we are on when that body is on another object.
     Vec3 builtPosition_;

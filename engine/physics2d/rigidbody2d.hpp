@@ -87,13 +87,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void inspect(Inspector& out) const override;
-    // The body is never a listener (see Collider2D); sealed so the dispatcher can skip it.
-    void onCollisionEnter2D(const Collision2D&) final {}
-    void onCollisionStay2D(const Collision2D&) final {}
-    void onCollisionExit2D(const Collision2D&) final {}
-    void onTriggerEnter2D(Collider2D&) final {}
-    void onTriggerStay2D(Collider2D&) final {}
-    void onTriggerExit2D(Collider2D&) final {}
 
     // Engine internals: the world and the colliders talk to the body through these.
     b2Body* body() const { return body_; }

@@ -55,7 +55,7 @@ std::vector<Piece> pieces() {
     return out;
 }
 
-struct ImpactCounter : Component {
+struct ImpactCounter : Component, CollisionListener2D {
     int enters = 0, stays = 0;
     void onCollisionEnter2D(const Collision2D&) override { ++enters; }
     void onCollisionStay2D(const Collision2D&) override { ++stays; }

@@ -22,7 +22,7 @@ namespace fo::game {
 class Level_10;
 class Level_10_Ball;
 
-class Level_10_CueBall : public Component {
+class Level_10_CueBall : public Component, public CollisionListener2D {
 public:
     static constexpr float kWaitRadius = 1;      // easy to press while it waits
     static constexpr float kRollRadius = 0.355f;  // its true size once it rolls

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/graphics/renderer2d.hpp"
+#include "engine/physics2d/collision_listener2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 
 namespace fo::game {
@@ -22,7 +23,7 @@ struct SumoConstraints2D {
     bool operator==(const SumoConstraints2D&) const = default;
 };
 
-class Level_11_Sumo : public Component {
+class Level_11_Sumo : public Component, public CollisionListener2D {
 public:
     static constexpr float kImpulseFactor = 300;
     // The pushing arm's two poses: at rest, and thrust (a hair further back, turned 30
