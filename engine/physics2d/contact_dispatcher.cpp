@@ -65,6 +65,12 @@ void call(CollisionListener2D& c, CallbackKind k, bool trigger, const Collision2
     }
 }
 
+// Whether any component hears this collider's contacts.
+bool heard(Collider2D& c) {
+    if (c.ownListeners().count(c.gameObject()) > 0) return true;
+    return c.bodyOnAnotherObject() && c.bodyListeners().count(c.attachedRigidbody()->gameObject()) > 0;
+}
+
 }  // namespace
 
 void ContactDispatcher::run() {
@@ -78,6 +84,11 @@ void ContactDispatcher::run() {
     for (size_t i = 0; i < pairs.size() && !abandoned_; ++i) {
         ContactPair& p = pairs[i];
         if (p.dead || p.pending == NoticeKind::None) continue;
+        // Most touching pairs in a pile only stay, and most sides hear nothing (walls,
+        // floors, plain pieces): such a stay has nothing to do. Enters and exits always go
+        // through, to note who heard them. Safe to look only while nothing has left since
+        // the pairs were collected, when both colliders are known live.
+        if (p.pending == NoticeKind::Stay && departures_ == collectedAt && !heard(*p.a) && !heard(*p.b)) continue;
         Notice n{CallbackKind::Stay, p.trigger, false, p.a, p.b, p.membershipA, p.membershipB, &p.data, &p};
         switch (p.pending) {
             case NoticeKind::Enter: n.kind = CallbackKind::Enter; break;
@@ -114,7 +125,7 @@ void ContactDispatcher::queueExits(std::vector<PartnerExit>& exits) {
     abandoned_ = false;
 }
 
-void ContactDispatcher::flush() {
+void ContactDispatcher::drain() {
     while (!pending_.empty() && !abandoned_) {
         std::vector<PartnerExit> batch;
         batch.swap(pending_);

@@ -5,8 +5,7 @@
 
 namespace fo {
 
-size_t ListenerCache2D::count(const GameObject& object) {
-    if (object_ == &object && revision_ == object.componentsRevision()) return entries_.size();
+size_t ListenerCache2D::lookAgain(const GameObject& object) {
     object_ = &object;
     revision_ = object.componentsRevision();
     entries_.clear();
