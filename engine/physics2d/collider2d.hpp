@@ -4,14 +4,13 @@
 // shape is built; setters rebuild, and refresh() rebuilds after a scale change.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics2d/backend_handles2d.hpp"
 #include "engine/physics2d/listener_cache2d.hpp"
 #include "engine/physics2d/physics_material2d.hpp"
 
@@ -47,8 +46,8 @@ public:
     void inspect(Inspector& out) const override;
 
     // Engine internals.
-    b2Body* body() const { return body_; }
-    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    BackendBody2D* body() const { return body_; }
+    const std::vector<BackendFixture2D*>& fixtures() const { return fixtures_; }
     void attach();
     void detach();
     void forgetBody();
@@ -88,10 +87,10 @@ private:
     void rememberPose();
     PhysicsWorld2D* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
-    b2Body* body_ = nullptr;
+    BackendBody2D* body_ = nullptr;
     bool ownsBody_ = false;
     bool onAnotherObject_ = false;
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<BackendFixture2D*> fixtures_;
     Vec2 offset_;
     bool trigger_ = false;
     PhysicsMaterial2D material_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
 #include "engine/physics2d/physics2d.hpp"
 
 namespace {
@@ -197,8 +198,8 @@ int main(int argc, char** argv) {
     source.loadScene("bench");
     // Interleaved, so a busy machine slows all of them alike; the best run of each counts.
     for (int run = 0; run < runs; ++run) {
-        if (wanted("raw")) runRaw(sourcePhysics.world(), raw);
-        if (!only) runRaw(sourcePhysics.world(), rawListened, &empty);
+        if (wanted("raw")) runRaw(phys::box(sourcePhysics), raw);
+        if (!only) runRaw(phys::box(sourcePhysics), rawListened, &empty);
         if (wanted("wrapped")) runWrapped(ps, false, true, wrapped, stays);
         if (wanted("quiet")) runWrapped(ps, false, false, quiet, ignored);
         if (!only) runWrapped(ps, true, true, framed, ignored);

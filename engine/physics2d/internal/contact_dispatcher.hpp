@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics2d/contact_tracker.hpp"
+#include "engine/physics2d/internal/contact_tracker.hpp"
 
 namespace fo {
 

@@ -1,4 +1,4 @@
-#include "engine/physics2d/contact_dispatcher.hpp"
+#include "engine/physics2d/internal/contact_dispatcher.hpp"
 
 #include <exception>
 #include <new>
