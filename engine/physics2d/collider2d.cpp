@@ -5,10 +5,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/physics2d/internal/fixture_builder.hpp"
-#include "engine/physics2d/layers2d.hpp"
 #include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/fixture_builder.hpp"
 #include "engine/physics2d/internal/physics_units.hpp"
+#include "engine/physics2d/layers2d.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/physics2d/collider2d.hpp"
-#include "engine/physics2d/joint2d.hpp"
 #include "engine/physics2d/internal/box2d_access.hpp"
 #include "engine/physics2d/internal/physics_units.hpp"
+#include "engine/physics2d/joint2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 
 namespace fo {

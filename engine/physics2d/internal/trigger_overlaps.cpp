@@ -1,9 +1,9 @@
 #include "engine/physics2d/internal/trigger_overlaps.hpp"
 
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
 #include "engine/physics2d/internal/contact_listener2d.hpp"
 #include "engine/physics2d/internal/contact_tracker.hpp"
-#include "engine/physics2d/internal/box2d_access.hpp"
 #include "engine/physics2d/layers2d.hpp"
 
 namespace fo {
