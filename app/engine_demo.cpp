@@ -17,7 +17,7 @@ namespace fo {
 namespace {
 
 // Bursts confetti where a ball lands.
-class Sparker : public Component {
+class Sparker : public Component, public CollisionListener2D {
 public:
     void onCollisionEnter2D(const Collision2D&) override {
         ParticleSystem::spawnBurst(scene(), transform().position2D(), particle_presets::hit(Colors::yellow, 20));

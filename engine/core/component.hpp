@@ -24,8 +24,6 @@ class Log;
 class Random;
 class Routine;
 struct Time;
-class Collider2D;
-struct Collision2D;
 
 using RoutineId = uint64_t;
 
@@ -77,14 +75,6 @@ public:
     // A press on this object (or on a child without a handler of its own) comes here only
     // when some component of it says it handles pointer events.
     virtual bool handlesPointerEvents() const { return false; }
-
-    // 2D physics callbacks, delivered after the physics step.
-    virtual void onCollisionEnter2D(const Collision2D&) {}
-    virtual void onCollisionStay2D(const Collision2D&) {}
-    virtual void onCollisionExit2D(const Collision2D&) {}
-    virtual void onTriggerEnter2D(Collider2D&) {}
-    virtual void onTriggerStay2D(Collider2D&) {}
-    virtual void onTriggerExit2D(Collider2D&) {}
 
     // The fields this component shows in dumps, tests and the debug overlay.
     virtual void inspect(Inspector&) const {}

@@ -4,8 +4,6 @@
 // build one of these, so a test plays the game the way a person does.
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.hpp"
+#include "engine/platform/window_event.hpp"
 
 namespace fo {
 

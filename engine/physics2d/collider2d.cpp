@@ -5,9 +5,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/physics2d/fixture_builder.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/fixture_builder.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 #include "engine/physics2d/layers2d.hpp"
-#include "engine/physics2d/physics_units.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 
@@ -83,7 +84,7 @@ void Collider2D::attach() {
         def.type = b2_staticBody;
         def.position = phys::toB2(transform().position2D());
         def.angle = phys::toB2Angle(transform().rotationZ());
-        body_ = world_->world().CreateBody(&def);
+        body_ = phys::handle(phys::box(*world_).CreateBody(&def));
         ownsBody_ = true;
         bodyPose = poseOf(transform());
     }
@@ -93,12 +94,13 @@ void Collider2D::attach() {
     def.isSensor = trigger_;
     def.density = 0;  // the body sets densities so its mass comes out exact
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    FixtureBuilder builder(*body_, def, bodyPose.inverse() * worldAffine(), fixtures_);
+    FixtureBuilder builder(*phys::box(body_), def, bodyPose.inverse() * worldAffine(), fixtures_);
     buildShape(builder);
     if (builder.skipped() > 0)
         log().error(typeName() + " on " + gameObject().path() + ": " + std::to_string(builder.skipped()) +
                     " piece(s) too small for the physics at this scale were left out");
     onAnotherObject_ = rb && &rb->gameObject() != &gameObject();
+    bodyListeners_.forget();  // perhaps another body, perhaps a new object at an old address
     if (rb) {
         rb->attachCollider(*this);
         rb->updateMass();
@@ -112,9 +114,9 @@ void Collider2D::detach() {
     if (!body_) return;
     world_->unwatch(*this);
     if (ownsBody_) {
-        world_->world().DestroyBody(body_);
+        phys::box(*world_).DestroyBody(phys::box(body_));
     } else {
-        for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+        for (b2Fixture* f : phys::boxed(fixtures_)) phys::box(body_)->DestroyFixture(f);
         if (rigidbody_) {
             rigidbody_->detachCollider(*this);
             rigidbody_->updateMass();
@@ -181,7 +183,7 @@ void Collider2D::syncLayer() {
     if (layer_ != layer)
         log().error(typeName() + " on " + gameObject().path() + ": layer " + std::to_string(layer) +
                     " is outside 0..31; it collides as layer 0");
-    for (b2Fixture* f : fixtures_) f->Refilter();
+    for (b2Fixture* f : phys::boxed(fixtures_)) f->Refilter();
 }
 
 void Collider2D::syncFromTransform() {
@@ -192,7 +194,7 @@ void Collider2D::syncFromTransform() {
         Quat q = transform().rotation();
         if (!(p == builtPosition_) || q.x != builtRotation_.x || q.y != builtRotation_.y || q.z != builtRotation_.z ||
             q.w != builtRotation_.w) {
-            body_->SetTransform(phys::toB2(p.xy()), phys::toB2Angle(eulerZ(q)));
+            phys::box(body_)->SetTransform(phys::toB2(p.xy()), phys::toB2Angle(eulerZ(q)));
             builtPosition_ = p;
             builtRotation_ = q;
         }
@@ -227,11 +229,11 @@ Rect Collider2D::bounds() const {
     }
     b2AABB box{{0, 0}, {0, 0}};
     bool first = true;
-    for (b2Fixture* f : fixtures_) {
+    for (b2Fixture* f : phys::boxed(fixtures_)) {
         // The fixture's own box is swept over the last step; this one is tight.
         for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
             b2AABB piece;
-            f->GetShape()->ComputeAABB(&piece, body_->GetTransform(), c);
+            f->GetShape()->ComputeAABB(&piece, phys::box(body_)->GetTransform(), c);
             if (first) {
                 box = piece;
                 first = false;
@@ -246,7 +248,7 @@ Rect Collider2D::bounds() const {
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
     b2Vec2 p = phys::toB2(worldPoint);
-    for (b2Fixture* f : fixtures_)
+    for (b2Fixture* f : phys::boxed(fixtures_))
         if (f->TestPoint(p)) return true;
     return false;
 }

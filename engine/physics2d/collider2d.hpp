@@ -4,14 +4,14 @@
 // shape is built; setters rebuild, and refresh() rebuilds after a scale change.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics2d/backend_handles2d.hpp"
+#include "engine/physics2d/listener_cache2d.hpp"
 #include "engine/physics2d/physics_material2d.hpp"
 
 namespace fo {
@@ -44,18 +44,10 @@ public:
     void onEnable() final;
     void onDisable() final;
     void inspect(Inspector& out) const override;
-    // A collider is the shape, never a listener: games put their callbacks on components of
-    // their own. Sealing these lets the dispatcher pass over colliders without a look.
-    void onCollisionEnter2D(const Collision2D&) final {}
-    void onCollisionStay2D(const Collision2D&) final {}
-    void onCollisionExit2D(const Collision2D&) final {}
-    void onTriggerEnter2D(Collider2D&) final {}
-    void onTriggerStay2D(Collider2D&) final {}
-    void onTriggerExit2D(Collider2D&) final {}
 
     // Engine internals.
-    b2Body* body() const { return body_; }
-    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    BackendBody2D* body() const { return body_; }
+    const std::vector<BackendFixture2D*>& fixtures() const { return fixtures_; }
     void attach();
     void detach();
     void forgetBody();
@@ -77,6 +69,10 @@ public:
     uint32_t membership() const { return membership_; }
     size_t worldIndex = static_cast<size_t>(-1);
     size_t watchIndex = static_cast<size_t>(-1);
+    // Who hears this collider's contacts: the listeners on its own object, and on its
+    // body's object when that is another one.
+    ListenerCache2D& ownListeners() { return ownListeners_; }
+    ListenerCache2D& bodyListeners() { return bodyListeners_; }
 
 protected:
     // Adds the shape in this collider's local units (offset included) to the builder.
@@ -91,16 +87,17 @@ private:
     void rememberPose();
     PhysicsWorld2D* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
-    b2Body* body_ = nullptr;
+    BackendBody2D* body_ = nullptr;
     bool ownsBody_ = false;
     bool onAnotherObject_ = false;
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<BackendFixture2D*> fixtures_;
     Vec2 offset_;
     bool trigger_ = false;
     PhysicsMaterial2D material_;
     int layer_ = 0;     // the layer the filter uses (always 0..31)
     int rawLayer_ = 0;  // the object's layer when last looked at
     uint32_t membership_ = 0;
+    ListenerCache2D ownListeners_, bodyListeners_;
     // Where the shape was built from: our own static body's pose, or our pose relative to
     // the body we are on when that body is on another object.
     Vec3 builtPosition_;

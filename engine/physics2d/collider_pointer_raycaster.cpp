@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 
 namespace fo {
@@ -29,7 +30,7 @@ void ColliderPointerRaycaster::raycast(const PointerRay& ray, std::vector<Pointe
     std::vector<Candidate> found;
     for (Collider2D* c : world_.colliders()) {
         // A body that is not simulated touches nothing, presses included.
-        if (!c->isActiveAndEnabled() || !c->body()->IsEnabled() || !c->overlapPoint(ray.worldPosition)) continue;
+        if (!c->isActiveAndEnabled() || !phys::box(c->body())->IsEnabled() || !c->overlapPoint(ray.worldPosition)) continue;
         GameObject* g = &c->gameObject();
         if (std::any_of(found.begin(), found.end(), [&](const Candidate& k) { return k.object == g; })) continue;
         found.push_back({g, -g->transform().position().z, hierarchyPath(*g)});

@@ -6,7 +6,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/physics2d/physics_units.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/joint_ends2d.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 
@@ -81,10 +83,10 @@ void Joint2D::setEnableCollision(bool on) {
 Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().getComponent<Rigidbody2D>(); }
 
 Vec2 Joint2D::reactionForce(float dt) const {
-    return joint_ && dt > 0 ? phys::fromB2(joint_->GetReactionForce(1.0f / dt)) : Vec2{};
+    return joint_ && dt > 0 ? phys::fromB2(phys::box(joint_)->GetReactionForce(1.0f / dt)) : Vec2{};
 }
 
-float Joint2D::reactionTorque(float dt) const { return joint_ && dt > 0 ? joint_->GetReactionTorque(1.0f / dt) : 0; }
+float Joint2D::reactionTorque(float dt) const { return joint_ && dt > 0 ? phys::box(joint_)->GetReactionTorque(1.0f / dt) : 0; }
 
 void Joint2D::rebuild() {
     if (!joint_) return;
@@ -102,7 +104,8 @@ void Joint2D::tryConnect() {
     if (!own) return complain("needs a Rigidbody2D on the same object");
     if (!own->body()) return;  // inactive or not made yet: try again next step
     Ends ends;
-    ends.own = own->body();
+    ends.world = &phys::box(*world_);
+    ends.own = phys::box(own->body());
     Rigidbody2D* other = nullptr;
     if (usesConnectedBody() && wantsConnected_) {
         other = connected_.get();
@@ -112,9 +115,9 @@ void Joint2D::tryConnect() {
         }
         if (other == own) return complain("is connected to its own body");
         if (!other->body()) return;
-        ends.connected = other->body();
+        ends.connected = phys::box(other->body());
     } else {
-        ends.connected = &world_->groundBody();
+        ends.connected = phys::box(world_->groundBody());
     }
     Vec2 worldAnchor = transform().transformPoint(Vec3{anchor_}).xy();
     if (autoConnectedAnchor_) {
@@ -124,15 +127,15 @@ void Joint2D::tryConnect() {
     ends.anchor = phys::toB2(worldAnchor);
     ends.connectedAnchor = phys::toB2(worldConnected);
     ends.collide = enableCollision_;
-    joint_ = make(world_->world(), ends);
-    if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    joint_ = make(ends);
+    if (joint_) phys::box(joint_)->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }
 
 void Joint2D::disconnect() {
     if (!joint_) return;
-    b2Joint* j = joint_;
+    b2Joint* j = phys::box(joint_);
     joint_ = nullptr;
-    world_->world().DestroyJoint(j);
+    phys::box(*world_).DestroyJoint(j);
 }
 
 void Joint2D::forgetWorld() {

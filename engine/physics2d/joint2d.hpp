@@ -5,10 +5,9 @@
 // reconnects when it comes back; a destroyed one leaves the joint broken.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/physics2d/backend_handles2d.hpp"
 
 namespace fo {
 
@@ -58,23 +57,19 @@ protected:
 
     // What a joint type needs to make its Box2D joint. Box2D's body A is the connected body
     // (or the ground), body B is this object's body, so angles read as ours relative to it.
-    struct Ends {
-        b2Body* connected = nullptr;
-        b2Body* own = nullptr;
-        b2Vec2 connectedAnchor;  // world
-        b2Vec2 anchor;           // world
-        bool collide = false;
-    };
-    virtual b2Joint* make(b2World& world, const Ends& ends) = 0;
+    // Defined inside the module (internal/joint_ends2d.hpp): the world, both bodies and
+    // both anchors in the backend's terms.
+    struct Ends;
+    virtual BackendJoint2D* make(const Ends& ends) = 0;
     // Joints that pull toward a point rather than a body do not use connectedBody.
     virtual bool usesConnectedBody() const { return true; }
     // Settings that Box2D cannot change on a live joint rebuild it.
     void rebuild();
-    b2Joint* joint() const { return joint_; }
+    BackendJoint2D* joint() const { return joint_; }
 
 private:
     PhysicsWorld2D* world_ = nullptr;
-    b2Joint* joint_ = nullptr;
+    BackendJoint2D* joint_ = nullptr;
     Handle<Rigidbody2D> connected_;
     bool wantsConnected_ = false;
     bool broken_ = false;

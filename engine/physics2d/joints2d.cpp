@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/physics2d/physics_units.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/joint_ends2d.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 
 namespace fo {
 
@@ -48,11 +50,12 @@ void DistanceJoint2D::setMaxDistanceOnly(bool on) {
 }
 
 float DistanceJoint2D::currentDistance() const {
-    auto* j = static_cast<b2DistanceJoint*>(joint());
+    auto* j = static_cast<b2DistanceJoint*>(phys::box(joint()));
     return j ? phys::fromB2Length(b2Distance(j->GetAnchorA(), j->GetAnchorB())) : 0;
 }
 
-b2Joint* DistanceJoint2D::make(b2World& world, const Ends& e) {
+BackendJoint2D* DistanceJoint2D::make(const Ends& e) {
+    b2World& world = *e.world;
     if (autoDistance_) distance_ = phys::fromB2Length(b2Distance(e.anchor, e.connectedAnchor));
     b2DistanceJointDef def;
     def.bodyA = e.connected;
@@ -65,7 +68,7 @@ b2Joint* DistanceJoint2D::make(b2World& world, const Ends& e) {
     def.minLength = maxOnly_ ? b2_linearSlop : def.length;
     def.stiffness = 0;  // rigid
     def.damping = 0;
-    return world.CreateJoint(&def);
+    return phys::handle(world.CreateJoint(&def));
 }
 
 void DistanceJoint2D::inspect(Inspector& out) const {
@@ -94,7 +97,8 @@ void SpringJoint2D::setSpring(float frequencyHz, float dampingRatio) {
     rebuild();
 }
 
-b2Joint* SpringJoint2D::make(b2World& world, const Ends& e) {
+BackendJoint2D* SpringJoint2D::make(const Ends& e) {
+    b2World& world = *e.world;
     if (autoDistance_) distance_ = phys::fromB2Length(b2Distance(e.anchor, e.connectedAnchor));
     b2DistanceJointDef def;
     def.bodyA = e.connected;
@@ -111,7 +115,7 @@ b2Joint* SpringJoint2D::make(b2World& world, const Ends& e) {
     } else {
         def.minLength = def.maxLength = def.length;
     }
-    return world.CreateJoint(&def);
+    return phys::handle(world.CreateJoint(&def));
 }
 
 void SpringJoint2D::inspect(Inspector& out) const {
@@ -128,7 +132,7 @@ void HingeJoint2D::setMotor(bool on, float speed, float maxTorque) {
     useMotor_ = on;
     motorSpeed_ = speed;
     maxMotorTorque_ = maxTorque;
-    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
+    if (auto* j = static_cast<b2RevoluteJoint*>(phys::box(joint()))) {
         j->EnableMotor(on);
         j->SetMotorSpeed(phys::toB2Angle(speed));
         j->SetMaxMotorTorque(maxTorque);
@@ -143,7 +147,7 @@ void HingeJoint2D::setLimits(bool on, float lower, float upper) {
     useLimits_ = on;
     lower_ = lower;
     upper_ = upper;
-    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
+    if (auto* j = static_cast<b2RevoluteJoint*>(phys::box(joint()))) {
         j->EnableLimit(on);
         j->SetLimits(phys::toB2Angle(lower), phys::toB2Angle(upper));
         j->GetBodyB()->SetAwake(true);
@@ -151,16 +155,17 @@ void HingeJoint2D::setLimits(bool on, float lower, float upper) {
 }
 
 float HingeJoint2D::jointAngle() const {
-    auto* j = static_cast<b2RevoluteJoint*>(joint());
+    auto* j = static_cast<b2RevoluteJoint*>(phys::box(joint()));
     return j ? phys::fromB2Angle(j->GetJointAngle()) : 0;
 }
 
 float HingeJoint2D::jointSpeed() const {
-    auto* j = static_cast<b2RevoluteJoint*>(joint());
+    auto* j = static_cast<b2RevoluteJoint*>(phys::box(joint()));
     return j ? phys::fromB2Angle(j->GetJointSpeed()) : 0;
 }
 
-b2Joint* HingeJoint2D::make(b2World& world, const Ends& e) {
+BackendJoint2D* HingeJoint2D::make(const Ends& e) {
+    b2World& world = *e.world;
     b2RevoluteJointDef def;
     def.bodyA = e.connected;
     def.bodyB = e.own;
@@ -174,7 +179,7 @@ b2Joint* HingeJoint2D::make(b2World& world, const Ends& e) {
     def.enableLimit = useLimits_;
     def.lowerAngle = phys::toB2Angle(lower_);
     def.upperAngle = phys::toB2Angle(upper_);
-    return world.CreateJoint(&def);
+    return phys::handle(world.CreateJoint(&def));
 }
 
 void HingeJoint2D::inspect(Inspector& out) const {
@@ -195,7 +200,8 @@ void FixedJoint2D::setSpring(float frequencyHz, float dampingRatio) {
     rebuild();
 }
 
-b2Joint* FixedJoint2D::make(b2World& world, const Ends& e) {
+BackendJoint2D* FixedJoint2D::make(const Ends& e) {
+    b2World& world = *e.world;
     b2WeldJointDef def;
     def.bodyA = e.connected;
     def.bodyB = e.own;
@@ -204,7 +210,7 @@ b2Joint* FixedJoint2D::make(b2World& world, const Ends& e) {
     def.referenceAngle = e.own->GetAngle() - e.connected->GetAngle();
     def.collideConnected = e.collide;
     if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, e.connected, e.own);
-    return world.CreateJoint(&def);
+    return phys::handle(world.CreateJoint(&def));
 }
 
 void FixedJoint2D::inspect(Inspector& out) const {
@@ -219,13 +225,13 @@ void TargetJoint2D::setTarget(Vec2 worldPoint) {
         throw std::invalid_argument("TargetJoint2D target must be finite");
     target_ = worldPoint;
     targetSet_ = true;
-    if (auto* j = static_cast<b2MouseJoint*>(joint())) j->SetTarget(phys::toB2(worldPoint));
+    if (auto* j = static_cast<b2MouseJoint*>(phys::box(joint()))) j->SetTarget(phys::toB2(worldPoint));
 }
 
 void TargetJoint2D::setMaxForce(float newtons) {
     requirePositive("TargetJoint2D maxForce", newtons);
     maxForce_ = newtons;
-    if (auto* j = static_cast<b2MouseJoint*>(joint())) j->SetMaxForce(newtons);
+    if (auto* j = static_cast<b2MouseJoint*>(phys::box(joint()))) j->SetMaxForce(newtons);
 }
 
 void TargetJoint2D::setSpring(float frequencyHz, float dampingRatio) {
@@ -236,7 +242,8 @@ void TargetJoint2D::setSpring(float frequencyHz, float dampingRatio) {
     rebuild();
 }
 
-b2Joint* TargetJoint2D::make(b2World& world, const Ends& e) {
+BackendJoint2D* TargetJoint2D::make(const Ends& e) {
+    b2World& world = *e.world;
     b2MouseJointDef def;
     def.bodyA = e.connected;  // the ground
     def.bodyB = e.own;
@@ -248,7 +255,7 @@ b2Joint* TargetJoint2D::make(b2World& world, const Ends& e) {
     auto* j = static_cast<b2MouseJoint*>(world.CreateJoint(&def));
     if (!targetSet_) target_ = phys::fromB2(e.anchor);
     j->SetTarget(phys::toB2(target_));
-    return j;
+    return phys::handle(j);
 }
 
 void TargetJoint2D::inspect(Inspector& out) const {

@@ -22,7 +22,7 @@ public:
     void inspect(Inspector& out) const override;
 
 protected:
-    b2Joint* make(b2World& world, const Ends& ends) override;
+    BackendJoint2D* make(const Ends& ends) override;
 
 private:
     float distance_ = 1;
@@ -44,7 +44,7 @@ public:
     void inspect(Inspector& out) const override;
 
 protected:
-    b2Joint* make(b2World& world, const Ends& ends) override;
+    BackendJoint2D* make(const Ends& ends) override;
 
 private:
     float distance_ = 1;
@@ -71,7 +71,7 @@ public:
     void inspect(Inspector& out) const override;
 
 protected:
-    b2Joint* make(b2World& world, const Ends& ends) override;
+    BackendJoint2D* make(const Ends& ends) override;
 
 private:
     bool useMotor_ = false;
@@ -91,7 +91,7 @@ public:
     void inspect(Inspector& out) const override;
 
 protected:
-    b2Joint* make(b2World& world, const Ends& ends) override;
+    BackendJoint2D* make(const Ends& ends) override;
 
 private:
     float frequency_ = 0;
@@ -112,7 +112,7 @@ public:
     void inspect(Inspector& out) const override;
 
 protected:
-    b2Joint* make(b2World& world, const Ends& ends) override;
+    BackendJoint2D* make(const Ends& ends) override;
     bool usesConnectedBody() const override { return false; }
 
 private:

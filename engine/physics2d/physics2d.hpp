@@ -3,6 +3,7 @@
 
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/collision2d.hpp"
+#include "engine/physics2d/collision_listener2d.hpp"
 #include "engine/physics2d/joints2d.hpp"
 #include "engine/physics2d/layers2d.hpp"
 #include "engine/physics2d/physics_material2d.hpp"

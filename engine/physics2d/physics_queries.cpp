@@ -7,7 +7,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics2d/collider2d.hpp"
-#include "engine/physics2d/physics_units.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 
 namespace fo {
@@ -64,7 +65,7 @@ struct RayCollector final : b2RayCastCallback {
 void PhysicsWorld2D::pointQuery(Vec2 point, QueryFilter2D filter, std::vector<Collider2D*>& out, bool firstOnly) {
     b2Vec2 p = phys::toB2(point);
     b2AABB box{p - b2Vec2(b2_epsilon, b2_epsilon), p + b2Vec2(b2_epsilon, b2_epsilon)};
-    queryBox(*world_, box, [&](b2Fixture* f) {
+    queryBox(*backend_->world, box, [&](b2Fixture* f) {
         Collider2D* c = colliderOf(f);
         if (!admits(c, filter) || !f->TestPoint(p)) return true;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
@@ -72,11 +73,12 @@ void PhysicsWorld2D::pointQuery(Vec2 point, QueryFilter2D filter, std::vector<Co
     });
 }
 
-void PhysicsWorld2D::shapeQuery(const b2Shape& shape, const b2Transform& xf, QueryFilter2D filter,
+template <class Shape, class Pose>
+void PhysicsWorld2D::shapeQuery(const Shape& shape, const Pose& xf, QueryFilter2D filter,
                                 std::vector<Collider2D*>& out, bool firstOnly) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    queryBox(*world_, box, [&](b2Fixture* f) {
+    queryBox(*backend_->world, box, [&](b2Fixture* f) {
         Collider2D* c = colliderOf(f);
         if (!admits(c, filter) || std::find(out.begin(), out.end(), c) != out.end()) return true;
         const b2Shape* other = f->GetShape();
@@ -114,7 +116,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::raycastAll(Vec2 origin, Vec2 direction
     RayCollector ray;
     ray.filter = filter;
     ray.reach = reach;
-    world_->RayCast(&ray, phys::toB2(origin), phys::toB2(origin + dir * reach));
+    backend_->world->RayCast(&ray, phys::toB2(origin), phys::toB2(origin + dir * reach));
     std::sort(ray.hits.begin(), ray.hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     // A collider of several pieces (a capsule, an edge line) is hit once, where it is nearest.

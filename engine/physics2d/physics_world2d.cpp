@@ -5,8 +5,9 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 #include "engine/physics2d/joint2d.hpp"
-#include "engine/physics2d/physics_units.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 
 namespace fo {
@@ -36,26 +37,26 @@ void listRemove(std::vector<T*>& list, T& item, size_t T::*slot = &T::worldIndex
 
 }  // namespace
 
-PhysicsWorld2D::PhysicsWorld2D() { resetWorld(); }
+PhysicsWorld2D::PhysicsWorld2D() : backend_(std::make_unique<Backend>(layers_)) { resetWorld(); }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Components that outlive the system (they should not) must not reach into a dead world.
     for (Joint2D* j : joints_) j->forgetWorld();
     for (Collider2D* c : colliders_) c->forgetWorld();
     for (Rigidbody2D* b : bodies_) b->forgetWorld();
-    world_.reset();
+    backend_->world.reset();
 }
 
 void PhysicsWorld2D::resetWorld() {
-    b2Vec2 g = world_ ? world_->GetGravity() : phys::toB2(kDefaultGravity);
-    world_ = std::make_unique<b2World>(g);
-    world_->SetContactListener(&listener_);
-    world_->SetContactFilter(&listener_);
-    ground_ = nullptr;
+    b2Vec2 g = backend_->world ? backend_->world->GetGravity() : phys::toB2(kDefaultGravity);
+    backend_->world = std::make_unique<b2World>(g);
+    backend_->world->SetContactListener(&backend_->listener);
+    backend_->world->SetContactFilter(&backend_->listener);
+    backend_->ground = nullptr;
 }
 
-Vec2 PhysicsWorld2D::gravity() const { return phys::fromB2(world_->GetGravity()); }
-void PhysicsWorld2D::setGravity(Vec2 g) { world_->SetGravity(phys::toB2(g)); }
+Vec2 PhysicsWorld2D::gravity() const { return phys::fromB2(backend_->world->GetGravity()); }
+void PhysicsWorld2D::setGravity(Vec2 g) { backend_->world->SetGravity(phys::toB2(g)); }
 
 void PhysicsWorld2D::setIterations(int velocity, int position) {
     if (velocity < 1 || position < 1)
@@ -65,13 +66,13 @@ void PhysicsWorld2D::setIterations(int velocity, int position) {
     positionIterations_ = position;
 }
 
-b2Body& PhysicsWorld2D::groundBody() {
-    if (!ground_) {
+BackendBody2D* PhysicsWorld2D::groundBody() {
+    if (!backend_->ground) {
         b2BodyDef def;
         def.type = b2_staticBody;
-        ground_ = world_->CreateBody(&def);
+        backend_->ground = backend_->world->CreateBody(&def);
     }
-    return *ground_;
+    return phys::handle(backend_->ground);
 }
 
 void PhysicsWorld2D::add(Rigidbody2D& body) { listAdd(bodies_, body); }
@@ -85,12 +86,12 @@ void PhysicsWorld2D::remove(Joint2D& joint) { listRemove(joints_, joint); }
 void PhysicsWorld2D::remove(Collider2D& collider, bool tellPartners) {
     // Local, because delivering these exits may run game code that removes more colliders.
     std::vector<PartnerExit> exits;
-    tracker_.removeCollider(collider, exits);
-    listener_.purge(collider);
+    backend_->tracker.removeCollider(collider, exits);
+    backend_->listener.purge(collider);
     listRemove(colliders_, collider);
     unwatch(collider);
-    dispatcher_.noteDeparture();
-    if (tellPartners) dispatcher_.queueExits(exits);
+    backend_->dispatcher.noteDeparture();
+    if (tellPartners) backend_->dispatcher.queueExits(exits);
 }
 
 void PhysicsWorld2D::claimColliders(Rigidbody2D& body) {
@@ -103,7 +104,7 @@ void PhysicsWorld2D::beforeStep(float dt) {
     if (layers_.revision() != seenLayersRevision_) {
         seenLayersRevision_ = layers_.revision();
         for (Collider2D* c : colliders_)
-            for (b2Fixture* f : c->fixtures()) f->Refilter();
+            for (b2Fixture* f : phys::boxed(c->fixtures())) f->Refilter();
     }
     // One pass over the bodies: what the game wrote, then the moves and frozen axes.
     for (Rigidbody2D* b : bodies_) {
@@ -136,15 +137,15 @@ void PhysicsWorld2D::afterStep() {
 void PhysicsWorld2D::fixedStep(Runtime&, float dt) {
     if (dt <= 0) return;
     beforeStep(dt);
-    world_->Step(dt, velocityIterations_, positionIterations_);
+    backend_->world->Step(dt, velocityIterations_, positionIterations_);
     ++steps_;
     afterStep();
-    tracker_.absorb(listener_.events());
-    listener_.clear();
-    triggers_.scan(*world_, colliders_, layers_, tracker_);
-    tracker_.collect();
-    dispatcher_.run();
-    tracker_.compact();
+    backend_->tracker.absorb(backend_->listener.events());
+    backend_->listener.clear();
+    backend_->triggers.scan(*backend_->world, colliders_, layers_, backend_->tracker);
+    backend_->tracker.collect();
+    backend_->dispatcher.run();
+    backend_->tracker.compact();
 }
 
 void PhysicsWorld2D::sceneWillUnload(Runtime&, Scene&) {
@@ -157,9 +158,9 @@ void PhysicsWorld2D::sceneWillUnload(Runtime&, Scene&) {
     colliders_.clear();
     watched_.clear();
     bodies_.clear();
-    tracker_.clear();
-    listener_.clear();
-    dispatcher_.abandon();
+    backend_->tracker.clear();
+    backend_->listener.clear();
+    backend_->dispatcher.abandon();
     resetWorld();
 }
 
@@ -184,7 +185,9 @@ void PhysicsWorld2D::dump(nlohmann::json& out) const {
                         {"bodies", bodies},
                         {"colliders", colliders_.size()},
                         {"joints", joints_.size()},
-                        {"touchingPairs", tracker_.touchingPairs()}};
+                        {"touchingPairs", backend_->tracker.touchingPairs()}};
 }
+
+size_t PhysicsWorld2D::touchingPairs() const { return backend_->tracker.touchingPairs(); }
 
 }  // namespace fo

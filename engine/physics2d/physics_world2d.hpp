@@ -4,19 +4,14 @@
 // component finds it with runtime().findSystem<PhysicsWorld2D>().
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <memory>
 #include <vector>
 
 #include "engine/core/system.hpp"
+#include "engine/physics2d/backend_handles2d.hpp"
 #include "engine/physics2d/collider_pointer_raycaster.hpp"
-#include "engine/physics2d/contact_dispatcher.hpp"
-#include "engine/physics2d/contact_listener2d.hpp"
-#include "engine/physics2d/contact_tracker.hpp"
 #include "engine/physics2d/layers2d.hpp"
 #include "engine/physics2d/physics_queries.hpp"
-#include "engine/physics2d/trigger_overlaps.hpp"
 
 namespace fo {
 
@@ -70,7 +65,7 @@ public:
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
     size_t jointCount() const { return joints_.size(); }
-    size_t touchingPairs() const { return tracker_.touchingPairs(); }
+    size_t touchingPairs() const;
     uint64_t stepCount() const { return steps_; }
 
     void fixedStep(Runtime& rt, float dt) override;
@@ -78,11 +73,13 @@ public:
     void sceneLoaded(Runtime& rt, Scene& scene) override;
     void dump(nlohmann::json& out) const override;
 
-    // Engine internals, for the components.
-    b2World& world() { return *world_; }
-    const b2World& world() const { return *world_; }
+    // Engine internals, for the components. The backend's side of the world is defined
+    // only inside the module (internal/box2d_access.hpp).
+    struct Backend;
+    Backend& backend() { return *backend_; }
+    const Backend& backend() const { return *backend_; }
     // A static body at the origin for joints anchored to the world; made on first use.
-    b2Body& groundBody();
+    BackendBody2D* groundBody();
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     void add(Rigidbody2D& body);
     void remove(Rigidbody2D& body);
@@ -105,16 +102,13 @@ private:
     void afterStep();
     // Queries share these: a fixture passes when its collider is live and the filter admits it.
     void pointQuery(Vec2 point, QueryFilter2D filter, std::vector<Collider2D*>& out, bool firstOnly);
-    void shapeQuery(const b2Shape& shape, const b2Transform& xf, QueryFilter2D filter, std::vector<Collider2D*>& out,
+    // The shape and pose are the backend's; only the module's sources call this.
+    template <class Shape, class Pose>
+    void shapeQuery(const Shape& shape, const Pose& xf, QueryFilter2D filter, std::vector<Collider2D*>& out,
                     bool firstOnly);
 
     Layers2D layers_;
-    ContactListener2D listener_{layers_};
-    std::unique_ptr<b2World> world_;
-    b2Body* ground_ = nullptr;
-    ContactTracker tracker_;
-    ContactDispatcher dispatcher_{tracker_};
-    TriggerOverlaps triggers_;
+    std::unique_ptr<Backend> backend_;
     ColliderPointerRaycaster pointerRaycaster_{*this};
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;

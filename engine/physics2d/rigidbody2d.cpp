@@ -8,8 +8,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 #include "engine/physics2d/joint2d.hpp"
-#include "engine/physics2d/physics_units.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 
 namespace fo {
@@ -74,7 +75,7 @@ void Rigidbody2D::ensureBody() {
     def.enabled = simulated_;
     def.gravityScale = gravityScale_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body_ = world_->world().CreateBody(&def);
+    body_ = phys::handle(phys::box(*world_).CreateBody(&def));
     world_->add(*this);
     layerSeen_ = gameObject().layer;
     rememberPose();
@@ -82,30 +83,30 @@ void Rigidbody2D::ensureBody() {
     world_->claimColliders(*this);
     updateMass();
 
-    if (pendingForce_ != Vec2{}) body_->ApplyForceToCenter(toB2(pendingForce_), true);
-    if (pendingImpulse_ != Vec2{}) body_->ApplyLinearImpulseToCenter(toB2(pendingImpulse_), true);
-    if (pendingTorque_ != 0) body_->ApplyTorque(pendingTorque_, true);
-    if (pendingAngularImpulse_ != 0) body_->ApplyAngularImpulse(pendingAngularImpulse_, true);
+    if (pendingForce_ != Vec2{}) phys::box(body_)->ApplyForceToCenter(toB2(pendingForce_), true);
+    if (pendingImpulse_ != Vec2{}) phys::box(body_)->ApplyLinearImpulseToCenter(toB2(pendingImpulse_), true);
+    if (pendingTorque_ != 0) phys::box(body_)->ApplyTorque(pendingTorque_, true);
+    if (pendingAngularImpulse_ != 0) phys::box(body_)->ApplyAngularImpulse(pendingAngularImpulse_, true);
     pendingForce_ = pendingImpulse_ = {};
     pendingTorque_ = pendingAngularImpulse_ = 0;
 }
 
 void Rigidbody2D::removeBody() {
     if (!body_) return;
-    b2World& w = world_->world();
+    b2World& w = phys::box(*world_);
     // Joints go with either of their bodies.
-    for (b2JointEdge* e = body_->GetJointList(); e;) {
+    for (b2JointEdge* e = phys::box(body_)->GetJointList(); e;) {
         b2JointEdge* next = e->next;
         if (auto* j = reinterpret_cast<Joint2D*>(e->joint->GetUserData().pointer)) j->disconnect();
         e = next;
     }
     // A body that comes back keeps moving as it was.
-    pendingVelocity_ = fromB2(body_->GetLinearVelocity());
-    pendingAngularVelocity_ = body_->GetAngularVelocity();
+    pendingVelocity_ = fromB2(phys::box(body_)->GetLinearVelocity());
+    pendingAngularVelocity_ = phys::box(body_)->GetAngularVelocity();
     std::vector<Collider2D*> shapes;
     shapes.swap(colliders_);
     for (Collider2D* c : shapes) c->forgetBody();
-    b2Body* dying = body_;
+    b2Body* dying = phys::box(body_);
     body_ = nullptr;
     world_->remove(*this);
     w.DestroyBody(dying);
@@ -132,22 +133,22 @@ void Rigidbody2D::updateMass() {
     if (!body_) return;
     // Area of the solid shapes at unit density; triggers weigh nothing.
     float area = 0;
-    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    for (b2Fixture* f = phys::box(body_)->GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
         b2MassData md;
         f->GetShape()->ComputeMass(&md, 1.0f);
         area += md.mass;
     }
     float density = area > 0 ? mass_ / area : 0;
-    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(f->IsSensor() ? 0 : density);
-    body_->ResetMassData();
+    for (b2Fixture* f = phys::box(body_)->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(f->IsSensor() ? 0 : density);
+    phys::box(body_)->ResetMassData();
     if (area <= 0 && type_ == BodyType2D::Dynamic) {
         // Nothing solid to weigh (edges, triggers only): behave as a disc of half a metre.
         b2MassData md;
         md.mass = mass_;
         md.center = b2Vec2_zero;
         md.I = 0.5f * mass_ * 0.25f;
-        body_->SetMassData(&md);
+        phys::box(body_)->SetMassData(&md);
     }
 }
 
@@ -156,12 +157,12 @@ void Rigidbody2D::rememberPose() {
     writtenPosition_ = t.position();
     writtenRotation_ = t.rotation();
     if (body_) {
-        bodyPosition_ = body_->GetPosition();
-        bodyAngle_ = body_->GetAngle();
+        bodyPosition_ = fromB2(phys::box(body_)->GetPosition());
+        bodyAngle_ = phys::box(body_)->GetAngle();
     }
 }
 
-void Rigidbody2D::captureFrozenCoordinates() { frozenCoord_ = body_ ? fromB2(body_->GetPosition()) : transform().position2D(); }
+void Rigidbody2D::captureFrozenCoordinates() { frozenCoord_ = body_ ? fromB2(phys::box(body_)->GetPosition()) : transform().position2D(); }
 
 void Rigidbody2D::syncFromTransform() {
     if (!body_) return;
@@ -179,12 +180,12 @@ void Rigidbody2D::syncFromTransform() {
     if (!(p == writtenPosition_) || q.x != writtenRotation_.x || q.y != writtenRotation_.y ||
         q.z != writtenRotation_.z || q.w != writtenRotation_.w) {
         // A game moved the transform: the body goes there (keeping its velocity).
-        body_->SetTransform(toB2(p.xy()), phys::toB2Angle(eulerZ(q)));
-        body_->SetAwake(true);
+        phys::box(body_)->SetTransform(toB2(p.xy()), phys::toB2Angle(eulerZ(q)));
+        phys::box(body_)->SetAwake(true);
         writtenPosition_ = p;
         writtenRotation_ = q;
-        bodyPosition_ = body_->GetPosition();
-        bodyAngle_ = body_->GetAngle();
+        bodyPosition_ = fromB2(phys::box(body_)->GetPosition());
+        bodyAngle_ = phys::box(body_)->GetAngle();
         captureFrozenCoordinates();
     }
 }
@@ -195,51 +196,51 @@ void Rigidbody2D::beforeStep(float dt) {
         movePending_ = false;
         if (type_ == BodyType2D::Static) {
             // A static body has no velocity; it can only be placed.
-            b2Vec2 to = moveTarget_ ? toB2(*moveTarget_) : body_->GetPosition();
-            float angle = rotateTarget_ ? phys::toB2Angle(*rotateTarget_) : body_->GetAngle();
-            body_->SetTransform(to, angle);
+            b2Vec2 to = moveTarget_ ? toB2(*moveTarget_) : phys::box(body_)->GetPosition();
+            float angle = rotateTarget_ ? phys::toB2Angle(*rotateTarget_) : phys::box(body_)->GetAngle();
+            phys::box(body_)->SetTransform(to, angle);
         } else {
-            savedVelocity_ = body_->GetLinearVelocity();
-            savedAngularVelocity_ = body_->GetAngularVelocity();
+            savedVelocity_ = fromB2(phys::box(body_)->GetLinearVelocity());
+            savedAngularVelocity_ = phys::box(body_)->GetAngularVelocity();
             restoreVelocity_ = true;
-            if (moveTarget_) body_->SetLinearVelocity((1.0f / dt) * (toB2(*moveTarget_) - body_->GetPosition()));
+            if (moveTarget_) phys::box(body_)->SetLinearVelocity((1.0f / dt) * (toB2(*moveTarget_) - phys::box(body_)->GetPosition()));
             if (rotateTarget_) {
-                float turn = mathf::deltaAngle(phys::fromB2Angle(body_->GetAngle()), *rotateTarget_);
-                body_->SetAngularVelocity(phys::toB2Angle(turn) / dt);
+                float turn = mathf::deltaAngle(phys::fromB2Angle(phys::box(body_)->GetAngle()), *rotateTarget_);
+                phys::box(body_)->SetAngularVelocity(phys::toB2Angle(turn) / dt);
             }
         }
         moveTarget_.reset();
         rotateTarget_.reset();
     }
     if (freezeX_ || freezeY_) {
-        b2Vec2 v = body_->GetLinearVelocity();
+        b2Vec2 v = phys::box(body_)->GetLinearVelocity();
         if (freezeX_) v.x = 0;
         if (freezeY_) v.y = 0;
-        body_->SetLinearVelocity(v);
+        phys::box(body_)->SetLinearVelocity(v);
     }
 }
 
 void Rigidbody2D::afterStep() {
     if (!body_) return;
     if (restoreVelocity_) {
-        body_->SetLinearVelocity(savedVelocity_);
-        body_->SetAngularVelocity(savedAngularVelocity_);
+        phys::box(body_)->SetLinearVelocity(toB2(savedVelocity_));
+        phys::box(body_)->SetAngularVelocity(savedAngularVelocity_);
         restoreVelocity_ = false;
     }
     if (freezeX_ || freezeY_) {
-        b2Vec2 pos = body_->GetPosition();
+        b2Vec2 pos = phys::box(body_)->GetPosition();
         b2Vec2 fixed{freezeX_ ? frozenCoord_.x : pos.x, freezeY_ ? frozenCoord_.y : pos.y};
-        if (fixed.x != pos.x || fixed.y != pos.y) body_->SetTransform(fixed, body_->GetAngle());
+        if (fixed.x != pos.x || fixed.y != pos.y) phys::box(body_)->SetTransform(fixed, phys::box(body_)->GetAngle());
     }
     // Write back only what moved: a resting body costs one comparison.
-    b2Vec2 pos = body_->GetPosition();
-    float angle = body_->GetAngle();
-    if (pos == bodyPosition_ && angle == bodyAngle_) return;
-    bodyPosition_ = pos;
+    b2Vec2 pos = phys::box(body_)->GetPosition();
+    float angle = phys::box(body_)->GetAngle();
+    if (fromB2(pos) == bodyPosition_ && angle == bodyAngle_) return;
+    bodyPosition_ = fromB2(pos);
     bodyAngle_ = angle;
     Transform& t = transform();
     Vec3 np{fromB2(pos), writtenPosition_.z};
-    Quat nq = phys::zRotation(body_->GetTransform().q);
+    Quat nq = phys::zRotation(phys::box(body_)->GetTransform().q);
     t.setPosition(np);
     t.setRotation(nq);
     if (t.parent()) {
@@ -254,7 +255,7 @@ void Rigidbody2D::setBodyType(BodyType2D type) {
     if (type_ == type) return;
     type_ = type;
     if (body_) {
-        body_->SetType(b2TypeOf(type));
+        phys::box(body_)->SetType(b2TypeOf(type));
         updateMass();
     }
 }
@@ -266,48 +267,48 @@ void Rigidbody2D::setMass(float kg) {
     updateMass();
 }
 
-float Rigidbody2D::inertia() const { return body_ ? body_->GetInertia() : 0; }
-Vec2 Rigidbody2D::worldCenterOfMass() const { return body_ ? fromB2(body_->GetWorldCenter()) : position(); }
+float Rigidbody2D::inertia() const { return body_ ? phys::box(body_)->GetInertia() : 0; }
+Vec2 Rigidbody2D::worldCenterOfMass() const { return body_ ? fromB2(phys::box(body_)->GetWorldCenter()) : position(); }
 
 void Rigidbody2D::setGravityScale(float scale) {
     requireFinite("gravityScale", scale);
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (body_) phys::box(body_)->SetGravityScale(scale);
 }
 
 void Rigidbody2D::setLinearDrag(float drag) {
     requireNonNegative("linearDrag", drag);
     linearDrag_ = drag;
-    if (body_) body_->SetLinearDamping(drag);
+    if (body_) phys::box(body_)->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
     requireNonNegative("angularDrag", drag);
     angularDrag_ = drag;
-    if (body_) body_->SetAngularDamping(drag);
+    if (body_) phys::box(body_)->SetAngularDamping(drag);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : pendingVelocity_; }
+Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(phys::box(body_)->GetLinearVelocity()) : pendingVelocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     requireFinite("velocity", v);
     if (body_) {
-        body_->SetLinearVelocity(toB2(v));
-        if (restoreVelocity_) savedVelocity_ = toB2(v);
+        phys::box(body_)->SetLinearVelocity(toB2(v));
+        if (restoreVelocity_) savedVelocity_ = v;
     } else {
         pendingVelocity_ = v;
     }
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return phys::fromB2Angle(body_ ? body_->GetAngularVelocity() : pendingAngularVelocity_);
+    return phys::fromB2Angle(body_ ? phys::box(body_)->GetAngularVelocity() : pendingAngularVelocity_);
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     requireFinite("angularVelocity", degreesPerSecond);
     float w = phys::toB2Angle(degreesPerSecond);
     if (body_) {
-        body_->SetAngularVelocity(w);
+        phys::box(body_)->SetAngularVelocity(w);
     } else {
         pendingAngularVelocity_ = w;
     }
@@ -315,11 +316,11 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 
 Vec2 Rigidbody2D::pointVelocity(Vec2 worldPoint) const {
     if (!body_) return pendingVelocity_;
-    return fromB2(body_->GetLinearVelocityFromWorldPoint(toB2(worldPoint)));
+    return fromB2(phys::box(body_)->GetLinearVelocityFromWorldPoint(toB2(worldPoint)));
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? fromB2(body_->GetPosition()) : transform().position2D(); }
-float Rigidbody2D::rotation() const { return body_ ? phys::fromB2Angle(body_->GetAngle()) : transform().rotationZ(); }
+Vec2 Rigidbody2D::position() const { return body_ ? fromB2(phys::box(body_)->GetPosition()) : transform().position2D(); }
+float Rigidbody2D::rotation() const { return body_ ? phys::fromB2Angle(phys::box(body_)->GetAngle()) : transform().rotationZ(); }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
     requireFinite("force", force);
@@ -328,9 +329,9 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
         return;
     }
     if (mode == ForceMode2D::Force) {
-        body_->ApplyForceToCenter(toB2(force), true);
+        phys::box(body_)->ApplyForceToCenter(toB2(force), true);
     } else {
-        body_->ApplyLinearImpulseToCenter(toB2(force), true);
+        phys::box(body_)->ApplyLinearImpulseToCenter(toB2(force), true);
     }
 }
 
@@ -345,9 +346,9 @@ void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
         return;
     }
     if (mode == ForceMode2D::Force) {
-        body_->ApplyForce(toB2(force), toB2(worldPoint), true);
+        phys::box(body_)->ApplyForce(toB2(force), toB2(worldPoint), true);
     } else {
-        body_->ApplyLinearImpulse(toB2(force), toB2(worldPoint), true);
+        phys::box(body_)->ApplyLinearImpulse(toB2(force), toB2(worldPoint), true);
     }
 }
 
@@ -358,9 +359,9 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
         return;
     }
     if (mode == ForceMode2D::Force) {
-        body_->ApplyTorque(torque, true);
+        phys::box(body_)->ApplyTorque(torque, true);
     } else {
-        body_->ApplyAngularImpulse(torque, true);
+        phys::box(body_)->ApplyAngularImpulse(torque, true);
     }
 }
 
@@ -379,7 +380,7 @@ void Rigidbody2D::moveRotation(float degrees) {
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     if (body_) {
-        body_->SetFixedRotation(freeze);
+        phys::box(body_)->SetFixedRotation(freeze);
         updateMass();
     }
 }
@@ -390,27 +391,27 @@ void Rigidbody2D::setFreezePosition(bool x, bool y) {
     captureFrozenCoordinates();
 }
 
-bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::isAwake() const { return body_ && phys::box(body_)->IsAwake(); }
 void Rigidbody2D::wakeUp() {
-    if (body_) body_->SetAwake(true);
+    if (body_) phys::box(body_)->SetAwake(true);
 }
 void Rigidbody2D::sleep() {
-    if (body_) body_->SetAwake(false);
+    if (body_) phys::box(body_)->SetAwake(false);
 }
 
 void Rigidbody2D::setAllowSleep(bool allow) {
     allowSleep_ = allow;
-    if (body_) body_->SetSleepingAllowed(allow);
+    if (body_) phys::box(body_)->SetSleepingAllowed(allow);
 }
 
 void Rigidbody2D::setBullet(bool bullet) {
     bullet_ = bullet;
-    if (body_) body_->SetBullet(bullet);
+    if (body_) phys::box(body_)->SetBullet(bullet);
 }
 
 void Rigidbody2D::setSimulated(bool simulated) {
     simulated_ = simulated;
-    if (body_) body_->SetEnabled(simulated);
+    if (body_) phys::box(body_)->SetEnabled(simulated);
 }
 
 void Rigidbody2D::inspect(Inspector& out) const {

@@ -4,12 +4,11 @@
 // its shape. Settings may be made before the body exists; they apply when it is created.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <optional>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/physics2d/backend_handles2d.hpp"
 
 namespace fo {
 
@@ -87,16 +86,9 @@ public:
     void onEnable() override;
     void onDisable() override;
     void inspect(Inspector& out) const override;
-    // The body is never a listener (see Collider2D); sealed so the dispatcher can skip it.
-    void onCollisionEnter2D(const Collision2D&) final {}
-    void onCollisionStay2D(const Collision2D&) final {}
-    void onCollisionExit2D(const Collision2D&) final {}
-    void onTriggerEnter2D(Collider2D&) final {}
-    void onTriggerStay2D(Collider2D&) final {}
-    void onTriggerExit2D(Collider2D&) final {}
 
     // Engine internals: the world and the colliders talk to the body through these.
-    b2Body* body() const { return body_; }
+    BackendBody2D* body() const { return body_; }
     void ensureBody();
     void removeBody();
     void forgetWorld();
@@ -115,12 +107,12 @@ private:
     void rememberPose();
 
     // Read every step for every body, so kept together at the front.
-    b2Body* body_ = nullptr;
+    BackendBody2D* body_ = nullptr;
     // The pose we last wrote to the transform; anything else there is a game's teleport.
     Vec3 writtenPosition_;
     Quat writtenRotation_;
     // The body's pose when we last wrote it out, so a body at rest costs one comparison.
-    b2Vec2 bodyPosition_{0, 0};
+    Vec2 bodyPosition_{0, 0};
     float bodyAngle_ = 0;
     int layerSeen_ = 0;  // the object's layer, watched for its colliders on this object
     bool freezeX_ = false, freezeY_ = false;
@@ -149,7 +141,7 @@ private:
     // Kinematic moves for the next step, and the velocity to return to after it.
     std::optional<Vec2> moveTarget_;
     std::optional<float> rotateTarget_;  // degrees
-    b2Vec2 savedVelocity_{0, 0};
+    Vec2 savedVelocity_{0, 0};
     float savedAngularVelocity_ = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/physics2d/fixture_builder.hpp"
+#include "engine/physics2d/internal/fixture_builder.hpp"
 #include "engine/physics2d/polygon_pieces.hpp"
 
 namespace fo {

@@ -1,5 +1,7 @@
 #include "engine/platform/focus.hpp"
 
+#include <SDL2/SDL.h>
+
 namespace fo {
 
 bool Focus::handleEvent(const SDL_Event& event) {

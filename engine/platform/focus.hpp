@@ -3,9 +3,8 @@
 // managers send them) reach listeners once.
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/platform/listeners.hpp"
+#include "engine/platform/window_event.hpp"
 
 namespace fo {
 

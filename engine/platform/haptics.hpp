@@ -3,14 +3,13 @@
 // SdlHaptics additionally rumbles a game controller.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/log_sink.hpp"
+#include "engine/platform/window_event.hpp"
 
 namespace fo {
 

@@ -1,5 +1,7 @@
 #include "engine/platform/low_memory.hpp"
 
+#include <SDL2/SDL.h>
+
 namespace fo {
 
 bool LowMemory::handleEvent(const SDL_Event& event) {

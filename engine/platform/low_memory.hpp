@@ -2,9 +2,8 @@
 // so caches such as rendered text can be dropped before the game is killed.
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/platform/listeners.hpp"
+#include "engine/platform/window_event.hpp"
 
 namespace fo {
 

@@ -2,8 +2,6 @@
 // and routes SDL events to all of them in one place.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 
 #include "engine/platform/focus.hpp"
@@ -12,6 +10,7 @@
 #include "engine/platform/log_sink.hpp"
 #include "engine/platform/low_memory.hpp"
 #include "engine/platform/reachability.hpp"
+#include "engine/platform/window_event.hpp"
 
 namespace fo {
 

@@ -3,6 +3,8 @@
 // Needs SDL_INIT_GAMECONTROLLER for controllers to appear; without it, it simply records.
 #pragma once
 
+#include <SDL.h>
+
 #include "engine/platform/haptics.hpp"
 
 namespace fo {

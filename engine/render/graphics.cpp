@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/rect_filler.hpp"
 
 namespace fo {
@@ -79,8 +80,8 @@ bool Graphics::finishSetup(std::string* error) {
         setError(error, "Graphics: no usable font: " + why);
         return false;
     }
-    painter_ = std::make_unique<Painter>(renderer_, *fonts_);
-    if (surface_) painter_->setDirectTarget(surface_);
+    painter_ = makePainter(renderer_, *fonts_);
+    if (surface_) setDirectTarget(*painter_, surface_);
     handleResize();
     painter_->reset(gameViewport());  // usable (measuring, drawing) even before a first frame
     return true;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/tessellation.hpp"
 
 namespace fo {
@@ -17,10 +18,19 @@ Rect intersect(Rect a, Rect b) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings textSettings)
-    : renderer_(renderer), textCache_(renderer, fonts, textSettings), rects_(renderer) {
+std::unique_ptr<Painter> makePainter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings textSettings) {
+    return std::make_unique<Painter>(std::make_unique<Painter::Parts>(renderer, fonts, textSettings));
+}
+
+Painter::Painter(std::unique_ptr<Parts> parts)
+    : parts_(std::move(parts)),
+      textCache_(parts_->textCache),
+      rects_(parts_->rects),
+      mesh_(parts_->mesh),
+      triangulator_(parts_->triangulator),
+      stroker_(parts_->stroker) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (SDL_GetRendererInfo(parts_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         softwareRenderer_ = true;
         rasterBias_ = Affine2::translate({0.5f, 0.5f});
         mesh_.setSliceLongQuads(true);
@@ -29,6 +39,12 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings
     transformStack_.reserve(16);
     clipStack_.reserve(8);
 }
+
+Painter::~Painter() = default;
+
+void Painter::setRectFills(bool on) { mesh_.setRectFiller(on && softwareRenderer_ ? &rects_ : nullptr); }
+
+void Painter::clearTextCache() { textCache_.clear(); }
 
 void Painter::reset(Rect baseClipPixels) {
     transform_ = {};
@@ -75,13 +91,15 @@ void Painter::popClip() {
 void Painter::applyClip() {
     const SDL_Rect r{int(std::floor(clip_.x)), int(std::floor(clip_.y)), int(std::ceil(clip_.w)),
                      int(std::ceil(clip_.h))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderSetClipRect(parts_->renderer, &r);
     rects_.setClip(r);
 }
 
 float Painter::pixelScale() const { return tess::maxScale(transform_); }
 
-void Painter::submit(SDL_Texture* texture) { mesh_.submit(renderer_, texture, rasterBias_ * transform_); }
+void Painter::submit(const Texture* texture) {
+    mesh_.submit(parts_->renderer, texture ? texture->get() : nullptr, rasterBias_ * transform_);
+}
 
 void Painter::fillCircle(Vec2 center, float radius, Color color) {
     if (clippedAway()) return;
@@ -171,7 +189,7 @@ void Painter::drawTexture(const Texture& texture, Rect src, const Quad& dst, Col
     // quad and blit it, which beats sampling it triangle by triangle.
     mesh_.triangle(first, first + 1, first + 2);
     mesh_.triangle(first, first + 2, first + 3);
-    submit(texture.get());
+    submit(&texture);
 }
 
 }  // namespace fo

@@ -2,21 +2,24 @@
 // through the current transform and clipped to the current clip rect.
 #pragma once
 
-#include <SDL2/SDL.h>
-
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "engine/render/mesh_builder.hpp"
-#include "engine/render/polygon_triangulator.hpp"
-#include "engine/render/polyline_stroker.hpp"
-#include "engine/render/rect_filler.hpp"
-#include "engine/render/text_cache.hpp"
-#include "engine/render/texture.hpp"
+#include "engine/render/line_cap.hpp"
+#include "engine/render/quad.hpp"
 
 namespace fo {
+
+class Texture;
+class TextCache;
+class MeshBuilder;
+class RectFiller;
+class PolygonTriangulator;
+class PolylineStroker;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -30,7 +33,12 @@ struct TextAlign {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, FontLibrary& fonts, TextCache::Settings textSettings = {});
+    // The renderer's side (its SDL renderer, text cache, mesh and rectangle fills), defined
+    // inside the render module only: see internal/painter_parts.hpp, whose makePainter()
+    // is how Graphics makes one.
+    struct Parts;
+    explicit Painter(std::unique_ptr<Parts> parts);
+    ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
@@ -89,36 +97,38 @@ class Painter {
     // Width and height of the text box in local units, at the current transform's scale.
     Vec2 measureText(std::string_view utf8, float fontPx, bool bold = false);
     TextCache& textCache() { return textCache_; }
+    // Drops every cached text raster (memory is short); they are made again as drawn.
+    void clearTextCache();
 
-    SDL_Renderer* renderer() const { return renderer_; }
-    // The software surface the renderer draws into, when it is ours to write directly
-    // (offscreen): one-colour rectangles are then filled in place. See RectFiller.
-    void setDirectTarget(SDL_Surface* surface) { rects_.setDirectTarget(surface); }
+    // Engine internals.
+    Parts& parts() { return *parts_; }
     // On by default with the software renderer; off, every quad is drawn as triangles, which
     // is what the rectangle fills must match pixel for pixel.
-    void setRectFills(bool on) { mesh_.setRectFiller(on && softwareRenderer_ ? &rects_ : nullptr); }
+    void setRectFills(bool on);
     // Output pixels per local unit at the current transform (its largest axis).
     float pixelScale() const;
 
   private:
     bool clippedAway() const { return clip_.w <= 0 || clip_.h <= 0; }
-    void submit(SDL_Texture* texture = nullptr);
+    void submit(const Texture* texture = nullptr);
     void applyClip();
     struct TextLayout;
     bool layoutText(float fontPx, bool bold, TextLayout& out);
-    void drawTextLine(const TextCache::Line& line, Vec2 topLeft, const TextLayout& layout, SDL_Color color);
+    struct TextLine;  // a cached line of text, as the text cache hands it out
+    void drawTextLine(const TextLine& text, Vec2 topLeft, const TextLayout& layout, Color color);
     void reportTextError();
 
-    SDL_Renderer* renderer_;
+    std::unique_ptr<Parts> parts_;
     // Output pixels are sampled at their centres; SDL's software rasteriser truncates vertex
     // positions instead, so shapes there are nudged by half a pixel to round instead.
     Affine2 rasterBias_{};
     bool softwareRenderer_ = false;
-    TextCache textCache_;
-    RectFiller rects_;
-    MeshBuilder mesh_;
-    PolygonTriangulator triangulator_;
-    PolylineStroker stroker_;
+    // Parts of parts_, named as the drawing code has always used them.
+    TextCache& textCache_;
+    RectFiller& rects_;
+    MeshBuilder& mesh_;
+    PolygonTriangulator& triangulator_;
+    PolylineStroker& stroker_;
     Affine2 transform_{};
     std::vector<Affine2> transformStack_;
     Rect clip_{};

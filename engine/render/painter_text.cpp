@@ -1,5 +1,7 @@
 #include "engine/render/painter.hpp"
 
+#include "engine/render/internal/painter_parts.hpp"
+
 namespace fo {
 
 namespace {
@@ -69,11 +71,12 @@ void Painter::text(std::string_view utf8, float fontPx, Color color, TextAlign a
         }
         const float width = float(line->w) / layout.texelsPerUnit;
         const Vec2 topLeft = top + layout.down * (float(index) * layout.lineSkip) - layout.across * (hf * width);
-        drawTextLine(*line, topLeft, layout, tint);
+        drawTextLine(TextLine{*line}, topLeft, layout, color);
     });
 }
 
-void Painter::drawTextLine(const TextCache::Line& line, Vec2 topLeft, const TextLayout& layout, SDL_Color color) {
+void Painter::drawTextLine(const TextLine& text, Vec2 topLeft, const TextLayout& layout, Color color) {
+    const TextCache::Line& line = text.line;
     const float w = float(line.w), h = float(line.h);
     const float lw = w / layout.texelsPerUnit, lh = h / layout.texelsPerUnit;
     Vec2 px[4] = {topLeft, topLeft + layout.across * lw, topLeft + layout.across * lw + layout.down * lh,
@@ -109,12 +112,12 @@ void Painter::drawTextLine(const TextCache::Line& line, Vec2 topLeft, const Text
     const bool startFar = line.turned && !(axisAligned && sizeRatio > 0.9f && sizeRatio < 1.1f);
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Vec2 uvFar[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
-    const SDL_Color modulate = line.tinted ? SDL_Color{255, 255, 255, 255} : color;
+    const SDL_Color modulate = line.tinted ? SDL_Color{255, 255, 255, 255} : toSdlColor(color);
     const int first = mesh_.vertexCount();
     for (int i = 0; i < 4; ++i) mesh_.vertex(px[i], modulate, startFar ? uvFar[i] : uv[i]);
     mesh_.triangle(first, first + 1, first + 2);
     mesh_.triangle(first, first + 2, first + 3);
-    mesh_.submit(renderer_, line.texture->get(), rasterBias_);
+    mesh_.submit(parts_->renderer, line.texture->get(), rasterBias_);
 }
 
 Vec2 Painter::measureText(std::string_view utf8, float fontPx, bool bold) {

@@ -6,11 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/line_cap.hpp"
 #include "engine/render/mesh_builder.hpp"
 
 namespace fo {
-
-enum class LineCap { Butt, Round };
 
 class PolylineStroker {
   public:

@@ -1,4 +1,4 @@
-// An owned SDL texture plus the quad type the painter maps textures onto.
+// An owned SDL texture, for the painter to map onto a quad.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -8,18 +8,9 @@
 #include <string>
 
 #include "engine/core/math.hpp"
+#include "engine/render/quad.hpp"
 
 namespace fo {
-
-// Four corners in the painter's local units, in the order the source rect's top-left,
-// top-right, bottom-right and bottom-left land on. Any quad works: rotated, sheared, mirrored.
-struct Quad {
-    Vec2 corners[4];
-
-    static constexpr Quad fromRect(Rect r) {
-        return Quad{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
-    }
-};
 
 // Move-only owner of an SDL_Texture. It belongs to the renderer that made it and must be
 // destroyed before that renderer, which Graphics arranges for everything it hands out.

@@ -24,7 +24,7 @@ void LowMemory::onDestroy() {
 void LowMemory::OnLowMemory() {
     ++warnings_;
     if (auto* ui = runtime().findSystem<UiSystem>())
-        if (Painter* p = ui->painter()) p->textCache().clear();
+        if (Painter* p = ui->painter()) p->clearTextCache();
     GA_Aanalytics::GA_CustomDesingEvent(runtime(), "LowMemory");
 }
 

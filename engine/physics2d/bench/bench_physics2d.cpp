@@ -4,14 +4,20 @@
 // raw Box2D, in the same run.
 // The raw world is a copy of the wrapper's freshly built one, so both simulate exactly
 // the same thing; the final poses are compared to prove it. Run by hand (release build):
-//   build/h-physics2d-rel/engine/physics2d/bench_physics2d
+//   build/release/engine/physics2d/bench_physics2d [--runs N] [--only raw|wrapped|quiet]
+// On a busy machine timings wander; count instructions instead, one variant at a time:
+//   valgrind --tool=callgrind --toggle-collect='b2World::Step*' bench_physics2d --runs 1 --only raw
+//   valgrind --tool=callgrind --toggle-collect='fo::PhysicsWorld2D::fixedStep*' (same) --only wrapped
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
 #include "engine/physics2d/physics2d.hpp"
 
 namespace {
@@ -21,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kBodies = 200;
 constexpr int kSteps = 1000;
-constexpr int kRuns = 9;
+constexpr int kDefaultRuns = 9;
 constexpr float kDt = Time::kFixedDeltaTime;
 constexpr float kRadius = 0.2f;
 constexpr float kHalfBox = 0.18f;
@@ -55,7 +61,7 @@ std::vector<Piece> pieces() {
     return out;
 }
 
-struct ImpactCounter : Component {
+struct ImpactCounter : Component, CollisionListener2D {
     int enters = 0, stays = 0;
     void onCollisionEnter2D(const Collision2D&) override { ++enters; }
     void onCollisionStay2D(const Collision2D&) override { ++stays; }
@@ -174,7 +180,14 @@ float maxDeviation(const Result& a, const Result& b) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int runs = kDefaultRuns;
+    const char* only = nullptr;  // one variant alone, for instruction counts
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+    }
+    auto wanted = [&](const char* name) { return !only || std::strcmp(only, name) == 0; };
     std::vector<Piece> ps = pieces();
     long stays = 0, ignored = 0;
     Result raw, rawListened, wrapped, quiet, framed;
@@ -184,14 +197,15 @@ int main() {
     source.registerScene("bench", [&](Scene& s) { buildScene(s, ps, true); });
     source.loadScene("bench");
     // Interleaved, so a busy machine slows all of them alike; the best run of each counts.
-    for (int run = 0; run < kRuns; ++run) {
-        runRaw(sourcePhysics.world(), raw);
-        runRaw(sourcePhysics.world(), rawListened, &empty);
-        runWrapped(ps, false, true, wrapped, stays);
-        runWrapped(ps, false, false, quiet, ignored);
-        runWrapped(ps, true, true, framed, ignored);
+    for (int run = 0; run < runs; ++run) {
+        if (wanted("raw")) runRaw(phys::box(sourcePhysics), raw);
+        if (!only) runRaw(phys::box(sourcePhysics), rawListened, &empty);
+        if (wanted("wrapped")) runWrapped(ps, false, true, wrapped, stays);
+        if (wanted("quiet")) runWrapped(ps, false, false, quiet, ignored);
+        if (!only) runWrapped(ps, true, true, framed, ignored);
     }
-    std::printf("%d bodies, %d steps, best of %d runs\n", kBodies, kSteps, kRuns);
+    if (only) return 0;
+    std::printf("%d bodies, %d steps, best of %d runs\n", kBodies, kSteps, runs);
     std::printf("raw Box2D          %8.2f ms  (%6.1f us a step)\n", raw.ms, raw.ms * 1000 / kSteps);
     std::printf("  empty listener   %8.2f ms  (%6.1f us a step)  ratio %.3f\n", rawListened.ms,
                 rawListened.ms * 1000 / kSteps, rawListened.ms / raw.ms);

@@ -182,7 +182,7 @@ TEST_F(Contacts, ATriggerThatBecomesSolidLeavesAsTriggerAndEntersAsCollision) {
 }
 
 TEST_F(Contacts, AThrowingCallbackIsLoggedAndTheOtherSideStillHears) {
-    struct Thrower : Component {
+    struct Thrower : Component, CollisionListener2D {
         void onCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("kaboom"); }
     };
     GameObject& fl = floor();
@@ -192,6 +192,61 @@ TEST_F(Contacts, AThrowingCallbackIsLoggedAndTheOtherSideStillHears) {
     steps(5);
     EXPECT_EQ(log.count("enter:floor"), 1);
     EXPECT_TRUE(rt.log().contains("error", "kaboom"));
+}
+
+// The world keeps each object's listeners rather than searching its components per contact;
+// these are the changes that must reach it.
+TEST_F(Contacts, ListenersThatJoinLeaveOrPauseAreHeardFromTheNextNotice) {
+    struct Bystander : Component {};  // no listener: changes the component list, hears nothing
+    floor();
+    GameObject& b = ball("ball", {0, 0.3f});
+    steps(20);  // resting: one stay a step from here on
+    ContactLog& late = logOn(b);
+    b.addComponent<Bystander>();
+    steps(1);
+    EXPECT_EQ(late.count("stay:floor"), 1) << "a listener added while touching hears the next stay";
+
+    late.setEnabled(false);
+    steps(2);
+    EXPECT_EQ(late.count("stay:floor"), 1) << "a disabled listener hears nothing";
+    late.setEnabled(true);
+    steps(1);
+    EXPECT_EQ(late.count("stay:floor"), 2);
+
+    auto journal = late.journal;
+    rt.scene().destroy(late);
+    steps(3);
+    EXPECT_EQ(journal->count("stay:floor"), 2) << "a destroyed listener hears nothing more";
+    ContactLog& again = logOn(b);
+    steps(1);
+    EXPECT_EQ(again.count("stay:floor"), 1);
+}
+
+TEST_F(Contacts, AListenerAddedInsideACallbackHearsThatSameNotice) {
+    floor();
+    GameObject& b = ball("ball", {0, 0.3f});
+    ContactLog& first = logOn(b);
+    ContactLog* second = nullptr;
+    first.onEnter = [&](GameObject&) {
+        if (!second) second = &logOn(b);
+    };
+    steps(5);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->count("enter:floor"), 1);
+    EXPECT_EQ(first.count("enter:floor"), 1);
+}
+
+TEST_F(Contacts, AChildColliderTakenOnByANewBodyReachesThatBodysListeners) {
+    floor();
+    GameObject& cart = object("cart", {0, 0.6f});
+    ContactLog& cartLog = logOn(cart);
+    GameObject& wheel = object("wheel", {0, 0.25f}, &cart);
+    wheel.addComponent<CircleCollider2D>().setRadius(0.25f);
+    steps(2);  // a static shape of its own, resting on nothing
+    EXPECT_EQ(cartLog.countKind("enter"), 0);
+    body(cart).setFreezeRotation(true);
+    steps(30);
+    EXPECT_EQ(cartLog.count("enter:floor"), 1) << "the body's object hears once the wheel is on its body";
 }
 
 }  // namespace

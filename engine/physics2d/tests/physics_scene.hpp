@@ -33,7 +33,7 @@ struct Journal {
 
 // Records callbacks as "enter:<other>", "stay:<other>", "exit:<other>" (collisions) and
 // "tenter:", "tstay:", "texit:" (triggers). The hook lets a test act from inside a callback.
-class ContactLog : public Component {
+class ContactLog : public Component, public CollisionListener2D {
 public:
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     std::vector<Collision2D> enters;

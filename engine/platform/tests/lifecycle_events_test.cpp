@@ -1,5 +1,6 @@
 // Focus and low-memory notices driven by synthetic SDL events, and their routing through
 // PlatformServices.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/focus.hpp"

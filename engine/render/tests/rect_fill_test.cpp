@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/tests/headless_fixture.hpp"
 
 namespace fo::testing {
@@ -103,7 +104,7 @@ TEST_P(RectFillTest, MatchTheTrianglesPixelForPixel) {
     const std::vector<Color> triangles = render(false);
     // Graphics gives an offscreen painter its surface to fill in place.
     EXPECT_EQ(differences(render(true), triangles), 0) << "pixels unlike the triangles' when filled in place";
-    painter().setDirectTarget(nullptr);
+    setDirectTarget(painter(), nullptr);
     EXPECT_EQ(differences(render(true), triangles), 0) << "pixels unlike the triangles' through SDL's rectangle fill";
 }
 

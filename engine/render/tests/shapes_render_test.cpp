@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/tests/headless_fixture.hpp"
 
 namespace fo {
@@ -359,7 +360,7 @@ TEST_F(ShapesTest, TexturesMapOntoQuadsAndTakeATint) {
     // 2 x 2 texels: red, green / blue, white.
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     std::string error;
-    const Texture tex = Texture::fromRgba(painter().renderer(), 2, 2, rgba, &error);
+    const Texture tex = Texture::fromRgba(rendererOf(painter()), 2, 2, rgba, &error);
     ASSERT_TRUE(tex) << error;
     painter().drawTexture(tex, tex.bounds(), Quad::fromRect({40, 40, 100, 100}));
     EXPECT_TRUE(near(at(50, 50), kPureRed, 0.05f));
@@ -369,7 +370,7 @@ TEST_F(ShapesTest, TexturesMapOntoQuadsAndTakeATint) {
     painter().drawTexture(tex, {1, 1, 1, 1}, Quad::fromRect({40, 200, 40, 40}), Colors::yellow);
     EXPECT_TRUE(near(at(60, 220), Colors::yellow, 0.05f));
 
-    EXPECT_FALSE(Texture::fromRgba(painter().renderer(), 3, 2, rgba, &error));
+    EXPECT_FALSE(Texture::fromRgba(rendererOf(painter()), 3, 2, rgba, &error));
     EXPECT_NE(error.find("needs 24"), std::string::npos) << error;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/tests/headless_fixture.hpp"
 
 namespace fo {
@@ -157,7 +158,8 @@ TEST_F(TextTest, BakedAndModulatedTintsLookTheSame) {
     ASSERT_TRUE(fonts) << error;
     std::vector<std::vector<Color>> pictures;
     for (TextTint tint : {TextTint::VertexColour, TextTint::BakedCopy}) {
-        Painter p(graphics().renderer(), *fonts, TextCache::Settings{16, std::size_t(1) << 24, tint});
+        auto made = makePainter(graphics().renderer(), *fonts, TextCache::Settings{16, std::size_t(1) << 24, tint});
+        Painter& p = *made;
         clear();
         p.reset(graphics().gameViewport());
         for (Color c : {Colors::white, Colors::red.withAlpha(0.7f), Colors::green}) {

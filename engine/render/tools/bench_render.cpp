@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/graphics.hpp"
+#include "engine/render/text_cache.hpp"
 #include "engine/render/tools/bench_scene.hpp"
 
 using namespace fo;

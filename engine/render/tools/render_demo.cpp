@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/sprite.hpp"
 
 using namespace fo;
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
             px[2] = on ? 240 : 90;
             px[3] = 255;
         }
-    Texture tex = Texture::fromRgba(p.renderer(), 32, 32, checker, &error);
+    Texture tex = Texture::fromRgba(rendererOf(p), 32, 32, checker, &error);
     p.pushTransform(Affine2::trs({100, 860}, 15, {1, 1}));
     p.drawTexture(tex, tex.bounds(), Quad::fromRect({-50, -50, 100, 100}));
     p.popTransform();

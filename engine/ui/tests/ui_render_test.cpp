@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/graphics.hpp"
+#include "engine/render/text_cache.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/tests/ui_fixture.hpp"
 

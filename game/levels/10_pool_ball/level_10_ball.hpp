@@ -14,7 +14,7 @@ namespace fo::game {
 
 class Level_10;
 
-class Level_10_Ball : public Component {
+class Level_10_Ball : public Component, public CollisionListener2D {
 public:
     // A ball slower than this (units a second) is stopped dead: the cloth's last grip.
     static constexpr float kStopSpeed = 1;

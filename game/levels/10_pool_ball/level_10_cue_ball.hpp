@@ -24,7 +24,7 @@ namespace fo::game {
 class Level_10;
 class Level_10_Ball;
 
-class Level_10_CueBall : public GatedPointer {
+class Level_10_CueBall : public GatedPointer, public CollisionListener2D {
 public:
     static constexpr float kWaitRadius = 1;      // easy to press while it waits
     static constexpr float kRollRadius = 0.355f;  // its true size once it rolls

@@ -6,15 +6,12 @@
 
 #include <string>
 
+#include "engine/physics2d/collision_listener2d.hpp"
 #include "game/kit/tap_duel/tap_duelist.hpp"
-
-namespace fo {
-struct Collision2D;
-}
 
 namespace fo::game {
 
-class Level_11_Sumo : public TapDuelist {
+class Level_11_Sumo : public TapDuelist, public CollisionListener2D {
 public:
     static constexpr float kImpulseFactor = 300;
     // The pushing arm's two poses: at rest, and thrust (a hair further back, turned 30

@@ -21,7 +21,7 @@ namespace fo::game {
 class Level_16;
 class Level_16_BombMan;
 
-class Level_16_Bomb : public Component {
+class Level_16_Bomb : public Component, public CollisionListener2D {
 public:
     static constexpr float explosionTime = 0.7f;  // the blast picture's time on screen
     static constexpr float kColliderOffDelay = 0.2f;

@@ -25,7 +25,7 @@ class Level_16_Bomb;
 // template: the engine has no object copying, so the template is the builder itself).
 using BombTemplate = std::function<Level_16_Bomb*(GameObject& parent, Vec2 at)>;
 
-class Level_16_BombMan : public Component {
+class Level_16_BombMan : public Component, public CollisionListener2D {
 public:
     // Below this share of the stronger axis a joystick axis reads 0: a finger is never
     // exactly straight, and the maze is walked along its lines.

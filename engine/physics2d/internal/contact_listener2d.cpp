@@ -1,10 +1,10 @@
-#include "engine/physics2d/contact_listener2d.hpp"
+#include "engine/physics2d/internal/contact_listener2d.hpp"
 
 #include <algorithm>
 
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/layers2d.hpp"
-#include "engine/physics2d/physics_units.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 
 namespace fo {
 

@@ -1,8 +1,9 @@
-#include "engine/physics2d/trigger_overlaps.hpp"
+#include "engine/physics2d/internal/trigger_overlaps.hpp"
 
 #include "engine/physics2d/collider2d.hpp"
-#include "engine/physics2d/contact_listener2d.hpp"
-#include "engine/physics2d/contact_tracker.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/contact_listener2d.hpp"
+#include "engine/physics2d/internal/contact_tracker.hpp"
 #include "engine/physics2d/layers2d.hpp"
 
 namespace fo {
@@ -43,10 +44,10 @@ void TriggerOverlaps::scan(b2World& world, const std::vector<Collider2D*>& colli
     probe.layers = &layers;
     probe.tracker = &tracker;
     for (Collider2D* c : colliders) {
-        b2Body* body = c->body();
+        b2Body* body = phys::box(c->body());
         if (!c->isTrigger() || !body || body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
         probe.trigger = c;
-        for (b2Fixture* f : c->fixtures()) {
+        for (b2Fixture* f : phys::boxed(c->fixtures())) {
             probe.piece = f;
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
                 probe.child = child;

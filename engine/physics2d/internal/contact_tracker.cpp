@@ -1,4 +1,4 @@
-#include "engine/physics2d/contact_tracker.hpp"
+#include "engine/physics2d/internal/contact_tracker.hpp"
 
 #include "engine/physics2d/collider2d.hpp"
 

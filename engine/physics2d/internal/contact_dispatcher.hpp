@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics2d/contact_tracker.hpp"
+#include "engine/physics2d/internal/contact_tracker.hpp"
 
 namespace fo {
 
@@ -44,7 +44,11 @@ private:
     };
     // `knownLiveAt`: the departure count at which the pair was last known live.
     void deliver(const Notice& n, uint64_t knownLiveAt);
-    void flush();
+    // Called after every notice, and there is rarely anything queued.
+    void flush() {
+        if (!pending_.empty()) drain();
+    }
+    void drain();
 
     ContactTracker& tracker_;
     std::vector<PartnerExit> pending_;

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics2d/contact_listener2d.hpp"
+#include "engine/physics2d/internal/contact_listener2d.hpp"
 
 namespace fo {
 

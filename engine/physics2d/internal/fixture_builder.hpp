@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/physics2d/backend_handles2d.hpp"
 
 namespace fo {
 
 class FixtureBuilder {
 public:
-    FixtureBuilder(b2Body& body, const b2FixtureDef& def, const Affine2& toBody, std::vector<b2Fixture*>& out)
+    FixtureBuilder(b2Body& body, const b2FixtureDef& def, const Affine2& toBody, std::vector<BackendFixture2D*>& out)
         : body_(body), def_(def), toBody_(toBody), out_(out) {}
 
     void circle(Vec2 centre, float radius);
@@ -34,7 +35,7 @@ private:
     b2Body& body_;
     b2FixtureDef def_;
     Affine2 toBody_;
-    std::vector<b2Fixture*>& out_;
+    std::vector<BackendFixture2D*>& out_;
     int skipped_ = 0;
 };
 

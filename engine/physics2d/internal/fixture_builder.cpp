@@ -1,8 +1,9 @@
-#include "engine/physics2d/fixture_builder.hpp"
+#include "engine/physics2d/internal/fixture_builder.hpp"
 
 #include <cmath>
 
-#include "engine/physics2d/physics_units.hpp"
+#include "engine/physics2d/internal/box2d_access.hpp"
+#include "engine/physics2d/internal/physics_units.hpp"
 
 namespace fo {
 
@@ -20,7 +21,7 @@ float FixtureBuilder::lengthScale() const {
 void FixtureBuilder::add(const b2Shape& shape) {
     b2FixtureDef def = def_;
     def.shape = &shape;
-    out_.push_back(body_.CreateFixture(&def));
+    out_.push_back(phys::handle(body_.CreateFixture(&def)));
 }
 
 void FixtureBuilder::circle(Vec2 centre, float radius) {

@@ -1,4 +1,4 @@
-#include "engine/physics2d/contact_dispatcher.hpp"
+#include "engine/physics2d/internal/contact_dispatcher.hpp"
 
 #include <exception>
 #include <new>
@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/collision2d.hpp"
+#include "engine/physics2d/collision_listener2d.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 
 namespace fo {
@@ -48,7 +49,7 @@ Collision2D collisionFor(Collider2D& own, Collider2D& other, const ContactData& 
     return c;
 }
 
-void call(Component& c, CallbackKind k, bool trigger, const Collision2D& col, Collider2D& other) {
+void call(CollisionListener2D& c, CallbackKind k, bool trigger, const Collision2D& col, Collider2D& other) {
     if (trigger) {
         switch (k) {
             case CallbackKind::Enter: c.onTriggerEnter2D(other); break;
@@ -64,6 +65,12 @@ void call(Component& c, CallbackKind k, bool trigger, const Collision2D& col, Co
     }
 }
 
+// Whether any component hears this collider's contacts.
+bool heard(Collider2D& c) {
+    if (c.ownListeners().count(c.gameObject()) > 0) return true;
+    return c.bodyOnAnotherObject() && c.bodyListeners().count(c.attachedRigidbody()->gameObject()) > 0;
+}
+
 }  // namespace
 
 void ContactDispatcher::run() {
@@ -77,6 +84,11 @@ void ContactDispatcher::run() {
     for (size_t i = 0; i < pairs.size() && !abandoned_; ++i) {
         ContactPair& p = pairs[i];
         if (p.dead || p.pending == NoticeKind::None) continue;
+        // Most touching pairs in a pile only stay, and most sides hear nothing (walls,
+        // floors, plain pieces): such a stay has nothing to do. Enters and exits always go
+        // through, to note who heard them. Safe to look only while nothing has left since
+        // the pairs were collected, when both colliders are known live.
+        if (p.pending == NoticeKind::Stay && departures_ == collectedAt && !heard(*p.a) && !heard(*p.b)) continue;
         Notice n{CallbackKind::Stay, p.trigger, false, p.a, p.b, p.membershipA, p.membershipB, &p.data, &p};
         switch (p.pending) {
             case NoticeKind::Enter: n.kind = CallbackKind::Enter; break;
@@ -113,7 +125,7 @@ void ContactDispatcher::queueExits(std::vector<PartnerExit>& exits) {
     abandoned_ = false;
 }
 
-void ContactDispatcher::flush() {
+void ContactDispatcher::drain() {
     while (!pending_.empty() && !abandoned_) {
         std::vector<PartnerExit> batch;
         batch.swap(pending_);
@@ -157,25 +169,23 @@ void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
         // The collider's own object, then the body's object when the collider is on a child.
         // While the pair is live both objects are active and alive (a child is active only
         // under an active parent).
-        Rigidbody2D* rb = own.attachedRigidbody();
-        GameObject* targets[2] = {&own.gameObject(), own.bodyOnAnotherObject() ? &rb->gameObject() : nullptr};
-        // The receiving collider and its body hear nothing (their callbacks are sealed
-        // no-ops), so they are passed over by address without touching them.
-        const Component* silent[2] = {&own, rb};
-        // How many of those sit on each object: one that holds nothing else (a wall, a
-        // plain ball) is passed over without reading its component list.
-        const size_t silentOn[2] = {size_t{rb && !targets[1] ? 2u : 1u}, 1u};
+        GameObject* targets[2] = {&own.gameObject(),
+                                  own.bodyOnAnotherObject() ? &own.attachedRigidbody()->gameObject() : nullptr};
+        ListenerCache2D* caches[2] = {&own.ownListeners(), &own.bodyListeners()};
         for (int t = 0; t < 2; ++t) {
             GameObject* g = targets[t];
-            if (!g || g->componentCount() == silentOn[t]) continue;
-            for (size_t i = 0; i < g->componentCount(); ++i) {
-                Component* c = g->component(i);
-                if (c == silent[0] || c == silent[1]) continue;
+            if (!g) continue;
+            ListenerCache2D& listeners = *caches[t];
+            // Counted again each time round: a callback may add a listener, which hears
+            // this notice too.
+            for (size_t i = 0; i < listeners.count(*g); ++i) {
+                const ListenerCache2D::Entry e = listeners[i];
+                Component* c = e.component;
                 if (!stillLive()) return;
                 if (!c->enabled() || c->isDestroyed()) continue;
                 if (!col) col = new (storage) Collision2D(collisionFor(own, other, data, side == 0));
                 try {
-                    call(*c, n.kind, n.trigger, *col, other);
+                    call(*e.listener, n.kind, n.trigger, *col, other);
                 } catch (const std::exception& ex) {
                     own.log().error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " on " +
                                     g->path() + " threw: " + ex.what());
