@@ -225,6 +225,23 @@ void Level_16_AI::retryLater() {
     invoke("GetNextTask", kRetrySeconds, [this] { GetNextTask(); });
 }
 
+void Level_16_AI::bombHere(const char* task) {
+    decide(task);
+    Level_16* g = game();
+    if (!g) return;
+    if (canDeploy && wayOutOfReach(forecast(true)).empty()) {
+        // Its own blast would catch it here: it goes elsewhere rather than wait.
+        escape(g->wallLayerMask | g->bombLayer | g->slimeLayer, true);
+        return;
+    }
+    // When one was laid it decides again at once (which normally finds it standing on that
+    // bomb); a refused bomb waits for the next step.
+    bool laid = DeployBomb();
+    StopBomber();
+    if (laid) GetNextTask();
+    else decideNextStep_ = true;
+}
+
 void Level_16_AI::escape(uint32_t layerMask, bool canCheckBombPaths) {
     AiTowards = AITowards::SafePos;
     if (escapeRoutine_) stopRoutine(escapeRoutine_);
@@ -267,7 +284,10 @@ void Level_16_AI::GetNextTask() {
         escape(walls | bombs | slimes, true);
         return;
     }
+    // Its bomb is ticking and no blast reaches it: it walks on toward the other bomber (the
+    // walk stops short of every coming blast) and wanders only when that way is shut.
     if (!canDeploy) {
+        if (huntOpponent()) return;
         decide("Set Random Position");
         escape(walls | bombs | slimes, true);
         return;
@@ -278,26 +298,15 @@ void Level_16_AI::GetNextTask() {
         escape(walls | slimes, false);
         return;
     }
-    // Lays a bomb where it stands and, when one was laid, decides again at once (which
-    // normally finds it standing on that bomb); a refused bomb waits for the next step.
-    auto bombHere = [this, walls, bombs, slimes](const char* task) {
-        decide(task);
-        if (canDeploy && wayOutOfReach(forecast(true)).empty()) {
-            // Its own blast would catch it here: it goes elsewhere rather than wait.
-            escape(walls | bombs | slimes, true);
-            return;
-        }
-        bool laid = DeployBomb();
-        StopBomber();
-        if (laid) GetNextTask();
-        else decideNextStep_ = true;
-    };
+    if (!slimeWays.empty() && slimeWays.front().size() <= 3) {
+        bombHere("Deploy Slime Bomb");
+        return;
+    }
+    // With no slime to bomb right now it goes for the other bomber, through the bricks
+    // between if need be; slimes that merely trail it no longer keep it from the match.
+    if (huntOpponent()) return;
     if (!slimeWays.empty() && (slimeWays.front().size() <= 4 || !brick)) {
         const NodePath& nearest = slimeWays.front();
-        if (nearest.size() <= 3) {
-            bombHere("Deploy Slime Bomb");
-            return;
-        }
         decide("Follow Slime Path");
         AiTowards = AITowards::Slime;
         size_t keep = (nearest.size() + 2) / 3;

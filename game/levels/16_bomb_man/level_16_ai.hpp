@@ -1,7 +1,9 @@
 // The computer bomber: at every tile it decides again between fleeing a bomb it stands on
-// or beside, bombing a slime close by, walking to the nearest brick it can reach and
-// bombing it, and wandering away from danger. It plays the same at every difficulty and
-// never has more than one bomb ticking.
+// or beside, bombing a slime close by, going after the other bomber (bombing them where its
+// cross reaches them, walking toward them round the slimes, breaking the bricks between),
+// and only when that way is shut the older errands: a slime a few tiles off, the nearest
+// brick, wandering away from danger. It plays the same at every difficulty, walks at its
+// own slow pace, and never has more than one bomb ticking.
 //
 // Every decision ends in a walk, a bomb, or a retry: a decision that finds no way to go
 // tries again half a second later, a refused bomb decides again at the next physics step,
@@ -9,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/enums.hpp"
 #include "game/levels/16_bomb_man/blast_forecast.hpp"
+#include "game/levels/16_bomb_man/opponent_route.hpp"
 #include "game/match/computer_player.hpp"
 
 namespace fo::game {
@@ -77,9 +81,13 @@ public:
     // The ticking bombs of both bombers as the forecast sees them, with `laidHere` a fresh
     // bomb of its own where it stands.
     bomber::BlastForecast forecast(bool laidHere = false) const;
+    // The same with a fresh bomb of its own on `laidAt` (none: only the ticking ones), and
+    // without its own ticking bomb when asked (gone by the time it may lay the next).
+    bomber::BlastForecast forecastWithBombAt(std::optional<bomber::TileCell> laidAt, bool withOwnTicking = true) const;
     // The shortest walk from its tile out of every blast's reach (its tile first); empty
     // when none can be outrun.
     std::vector<bomber::TileCell> wayOutOfReach(const bomber::BlastForecast& f) const;
+    std::vector<bomber::TileCell> wayOutOfReach(bomber::TileCell from, const bomber::BlastForecast& f) const;
     // Some ticking bomb's blast would reach it where it stands.
     bool inBlastReach() const;
     std::optional<NodePath> GetPath(Vec2 start, Vec2 end) const;
@@ -121,6 +129,24 @@ private:
     bomber::TileQuery tiles() const;
     // A new decision after a delay (a refused plan, nothing to do).
     void retryLater();
+    // Lays a bomb where it stands and decides again at once; with no way out of that blast
+    // it goes elsewhere instead.
+    void bombHere(const char* task);
+    // Goes after the other bomber when it can: bombs them from here, walks toward them, or
+    // breaks the next brick between. False when none of that can be done from this tile.
+    bool huntOpponent();
+    // A bomb laid here would reach the other bomber.
+    bool opponentUnderCrossHere() const;
+    // The standing or broken brick object on a tile; null when none.
+    Handle<GameObject> brickOn(bomber::TileCell c) const;
+    // How the way to the other bomber is found from here: around slimes and bombs, through
+    // bricks it can bomb and get away from.
+    bomber::RouteRules routeRules() const;
+    // A live slime's tile or one beside it: a step there may meet the slime.
+    std::function<bool(bomber::TileCell)> slimeSurroundings() const;
+    bomber::TileCell cellOf(Vec2 p) const;
+    // The path graph's nodes under a walk of tiles.
+    NodePath nodesOf(const std::vector<bomber::TileCell>& way) const;
     // The ways to every live slime, shortest first; slimes without a way give none.
     std::vector<NodePath> slimePaths() const;
 

@@ -30,6 +30,15 @@ Vec2 centreOf(const Level_16& g, TileCell c) {
 
 TileCell Level_16_AI::myCell() const { return cellAt(game(), myPosition()); }
 
+TileCell Level_16_AI::cellOf(Vec2 p) const { return cellAt(game(), p); }
+
+NodePath Level_16_AI::nodesOf(const std::vector<TileCell>& way) const {
+    NodePath path;
+    if (Level_16* g = game())
+        for (TileCell c : way) path.push_back(g->pathFinder.nearestNode(centreOf(*g, c)));
+    return path;
+}
+
 TileQuery Level_16_AI::tiles() const {
     auto* world = runtime().findSystem<PhysicsWorld2D>();
     Level_16* g = game();
@@ -38,19 +47,25 @@ TileQuery Level_16_AI::tiles() const {
 }
 
 BlastForecast Level_16_AI::forecast(bool laidHere) const {
+    return laidHere ? forecastWithBombAt(myCell()) : forecastWithBombAt(std::nullopt);
+}
+
+BlastForecast Level_16_AI::forecastWithBombAt(std::optional<TileCell> laidAt, bool withOwnTicking) const {
     std::vector<TickingBomb> ticking;
     if (Level_16* g = game())
         for (const auto& side : {g->redBomber, g->blueBomber})
-            if (Level_16_BombMan* man = side.get())
+            if (Level_16_BombMan* man = side.get(); man && (withOwnTicking || man != myBomber.get()))
                 for (const auto& h : man->deployedBombs)
                     if (Level_16_Bomb* b = h.get(); b && b->initialised() && b->isActive)
                         ticking.push_back({b->tile, b->blastReach, std::max(0.0f, b->explodeTime - b->bombTimer)});
-    if (laidHere) ticking.push_back({myCell(), Level_16_Bomb::kReach, Level_16_Bomb::kFuseSeconds});
+    if (laidAt) ticking.push_back({*laidAt, Level_16_Bomb::kReach, Level_16_Bomb::kFuseSeconds});
     return BlastForecast(std::move(ticking), tiles());
 }
 
-std::vector<TileCell> Level_16_AI::wayOutOfReach(const BlastForecast& f) const {
-    return bomber::wayOutOfReach(myCell(), f, tiles(), 1 / _speed, kEscapeMargin);
+std::vector<TileCell> Level_16_AI::wayOutOfReach(const BlastForecast& f) const { return wayOutOfReach(myCell(), f); }
+
+std::vector<TileCell> Level_16_AI::wayOutOfReach(TileCell from, const BlastForecast& f) const {
+    return bomber::wayOutOfReach(from, f, tiles(), 1 / _speed, kEscapeMargin);
 }
 
 bool Level_16_AI::inBlastReach() const { return forecast().blastAt(myCell()).has_value(); }
@@ -60,10 +75,16 @@ bool Level_16_AI::takeWayOutOfReach() {
     if (!g) return false;
     BlastForecast f = forecast();
     if (!f.blastAt(myCell())) return false;
-    std::vector<TileCell> way = wayOutOfReach(f);
+    // Around the slimes if it can be done in time, through their reach only if not.
+    TileCell here = myCell();
+    TileQuery plain = tiles();
+    TileQuery aroundSlimes = [plain, here, nearSlime = slimeSurroundings()](TileCell c) {
+        return !(c == here) && nearSlime(c) ? Tile::Wall : plain(c);
+    };
+    std::vector<TileCell> way = bomber::wayOutOfReach(here, f, aroundSlimes, 1 / _speed, kEscapeMargin);
+    if (way.size() < 2) way = wayOutOfReach(f);
     if (way.size() < 2) return false;
-    NodePath path;
-    for (TileCell c : way) path.push_back(g->pathFinder.nearestNode(centreOf(*g, c)));
+    NodePath path = nodesOf(way);
     // The whole way at once: a walk of one tile a decision does not outrun a longer reach.
     StopBomber();
     OnPathFound(path);
