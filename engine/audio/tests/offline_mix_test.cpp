@@ -59,19 +59,22 @@ TEST_F(OfflineMix, TheLoudestMomentOfABomberMatchNeverReachesFullScale) {
     EXPECT_LT(loudestOutput(r), 32767) << clipped << " samples of the plain sum were at full scale";
 }
 
-// Single sounds as the game plays them: the quiet ones come out as loud as they went in, and
-// even the loudest clip (whose peaks pass the knee) loses no more than a fraction of a dB.
+// A single sound as the game plays it, and how far its loudness may move through the master.
+struct LoneClip {
+    const char* clip;
+    float volume;
+    double dbTolerance;
+};
+
+// The quiet ones come out as loud as they went in, and even the loudest clip (whose peaks
+// pass the knee) loses no more than a fraction of a dB.
 TEST_F(OfflineMix, ALoneClipKeepsItsLoudness) {
-    struct Case {
-        const char* clip;
-        float volume;
-        double dbTolerance;
+    constexpr double kUntouched = 0.05, kPeaksBent = 0.5;
+    const LoneClip cases[] = {
+        {"tick", 1.0f, kUntouched}, {"click", 1.0f, kUntouched}, {"pop", 0.5f, kUntouched},
+        {"countdown_tick", 1.0f, kUntouched}, {"win", 1.0f, kUntouched}, {"explosion", 1.0f, kPeaksBent},
     };
-    const Case cases[] = {
-        {"tick", 1.0f, 0.05}, {"click", 1.0f, 0.05}, {"pop", 0.5f, 0.05},
-        {"countdown_tick", 1.0f, 0.05}, {"win", 1.0f, 0.05}, {"explosion", 1.0f, 0.5},
-    };
-    for (const Case& c : cases) {
+    for (const LoneClip& c : cases) {
         NullAudioBackend lone;
         const AudioClip& clip = *clips.get(c.clip);
         lone.play(clip, c.volume);
