@@ -1,5 +1,6 @@
 // The faceoff executable: play in a window, or run headless for tests and tools.
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/level_table.hpp"
 #include "app/tools/tool_runs.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/harness/headless_run.hpp"
 #include "engine/harness/options.hpp"
 #include "engine/harness/replay.hpp"
+#include "engine/store/data_dir.hpp"
 #include "game/game_install.hpp"
 #include "game/game.hpp"
 #include "game/levels/dummy/level_dummy.hpp"
@@ -20,9 +23,32 @@ namespace {
 
 constexpr const char* kVersion = "faceoff 0.1.0";
 
-int badInput(const std::string& why) {
-    std::cerr << "faceoff: " << why << "\n" << fo::usageText();
+// One line a person can act on: what was wrong, and where to look. The whole usage would
+// bury the one line that matters.
+int badCommandLine(const std::string& why) {
+    std::cerr << "faceoff: " << why << "; see --help\n";
     return 2;
+}
+
+// A replay or a level number that cannot be used: the line already says what to do.
+int badInput(const std::string& why) {
+    std::cerr << "faceoff: " << why << "\n";
+    return 2;
+}
+
+void printLevelList(const std::string& tabbed) {
+    std::cout << (isatty(STDOUT_FILENO) ? fo::tools::alignedColumns(tabbed, fo::tools::kLevelListHeader) : tabbed);
+}
+
+// A --data-dir the game cannot keep its files in is said once, here, and the game plays
+// on from memory rather than refusing to start over somewhere to save statistics.
+void useDataDirOrMemory(const fo::Options& o, fo::EngineConfig& config) {
+    std::string problem;
+    if (o.dataDir.empty() || fo::ensureDataDir(o.dataDir, &problem)) return;
+    std::cerr << "faceoff: --data-dir: " << problem << "; playing on without saving (settings and statistics last "
+                 "this session only)\n";
+    config.dataDir.clear();
+    config.memoryStore = true;
 }
 
 bool displayAvailable(std::string* why) {
@@ -76,13 +102,13 @@ fo::tools::GameInstaller installerFor(const fo::Options& o) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     fo::OptionsResult parsed = fo::parseOptions(args);
-    if (!parsed.options) return badInput(parsed.error);
+    if (!parsed.options) return badCommandLine(parsed.error);
     const fo::Options& o = *parsed.options;
     switch (o.action) {
         case fo::Options::Action::Help: std::cout << fo::usageText(); return 0;
         case fo::Options::Action::Version: std::cout << kVersion << "\n"; return 0;
         case fo::Options::Action::List:
-            std::cout << (o.templateLevels ? fo::game::testLevelList().describe() : fo::game::levelList());
+            printLevelList(o.templateLevels ? fo::game::testLevelList().describe() : fo::game::levelList());
             return 0;
         case fo::Options::Action::Bench: return fo::tools::benchCommand(o, installerFor(o));
         case fo::Options::Action::Monkey: return fo::tools::monkeyCommand(o, installerFor(o), argv[0]);
@@ -112,6 +138,7 @@ int main(int argc, char** argv) {
     config.dataDir = o.dataDir;
     config.offline = o.offline;
     config.echoLog = !o.headless && std::getenv("FACEOFF_LOG") != nullptr;
+    useDataDirOrMemory(o, config);
     std::string error;
     auto engine = fo::Engine::create(config, &error);
     if (!engine) {

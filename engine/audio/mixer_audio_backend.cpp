@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/master_bus.hpp"
 #include "engine/audio/resample.hpp"
 
 namespace fo {
@@ -21,8 +22,15 @@ void setWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);
 }
 
-// Our mono float PCM -> whatever the device ended up with (format, channels, rate).
-std::vector<std::uint8_t> toDeviceFormat(const std::vector<float>& mono, int rate, Uint16 format, int channels) {
+// SDL_mixer sums its channels into the device buffer and hands it to this pass; the
+// limiter needs that sum in 16-bit, which is why the device format is never left to vary.
+void masterPass(void*, Uint8* stream, int len) {
+    master::processInt16(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / sizeof(std::int16_t));
+}
+
+// Our mono float PCM, at the master's headroom, -> the device's rate and channels.
+std::vector<std::uint8_t> toDeviceFormat(std::vector<float> mono, int rate, Uint16 format, int channels) {
+    for (float& s : mono) s *= master::kHeadroom;
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, kSampleRate, format,
                                                  static_cast<Uint8>(channels), rate);
     if (!stream) throw std::runtime_error(std::string("audio conversion unavailable: ") + SDL_GetError());
@@ -49,14 +57,17 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::openMixerOrNull(std::string* wh
         setWhy(why, std::string("SDL audio could not start: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kDeviceChunkFrames, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
+    // Rate and channels may follow the device; the format stays 16-bit for the master pass
+    // (SDL converts behind the scenes where the hardware wants something else).
+    constexpr int kAllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kDeviceChunkFrames, nullptr, kAllowedChanges) != 0) {
         setWhy(why, std::string("no audio device could be opened: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) {
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0 || format != AUDIO_S16SYS) {
         setWhy(why, std::string("the audio device reported no usable format: ") + Mix_GetError());
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -68,12 +79,14 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::openMixerOrNull(std::string* wh
 MixerAudioBackend::MixerAudioBackend(int rate, std::uint16_t format, int channels)
     : deviceRate_(rate), deviceFormat_(format), deviceChannels_(channels) {
     g_mixerOpen = true;
+    Mix_SetPostMix(masterPass, nullptr);
     const int got = Mix_AllocateChannels(kInitialChannels);
     channelVoice_.assign(static_cast<std::size_t>(got), kNoVoice);
     channelChunk_.assign(static_cast<std::size_t>(got), nullptr);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, entry] : cache_) Mix_FreeChunk(entry.chunk);
     cache_.clear();

@@ -1,6 +1,7 @@
 // Plays clips on the real sound device through SDL2_mixer. Each (clip, pitch) pair is
 // resampled and converted to the device format once and kept, so a sound hammered every
-// frame costs nothing after its first play.
+// frame costs nothing after its first play. Copies are made at the master's headroom and
+// the summed buffer goes through its limiter (master_bus.hpp) before the speaker.
 #pragma once
 
 #include <cstdint>

@@ -17,9 +17,24 @@ VoiceId NullAudioBackend::play(const AudioClip& clip, float volume, float pitch,
     return id;
 }
 
-void NullAudioBackend::stop(VoiceId voice) { voices_.erase(voice); }
+void NullAudioBackend::stop(VoiceId voice) {
+    if (voices_.erase(voice) != 0) markStopped(voice);
+}
 
-void NullAudioBackend::stopAll() { voices_.clear(); }
+void NullAudioBackend::stopAll() {
+    for (const auto& [id, v] : voices_) markStopped(id);
+    voices_.clear();
+}
+
+void NullAudioBackend::markStopped(VoiceId voice) {
+    // Voices stopped are nearly always recent ones, so the search from the back is short.
+    for (auto it = plays_.rbegin(); it != plays_.rend(); ++it) {
+        if (it->voice == voice) {
+            it->stoppedAt = now_;
+            return;
+        }
+    }
+}
 
 void NullAudioBackend::setVoiceVolume(VoiceId voice, float volume) {
     checkVolume("NullAudioBackend::setVoiceVolume", volume);

@@ -20,6 +20,9 @@ struct PlayRecord {
     bool loop = false;
     bool muted = false;  // master mute was on, so nobody would have heard it
     VoiceId voice = kNoVoice;
+    // When stop() or stopAll() cut the voice short (a loop is only ever ended this way);
+    // none while it plays or once it ran to its end.
+    std::optional<double> stoppedAt;
 };
 
 class NullAudioBackend final : public AudioBackend {
@@ -52,6 +55,7 @@ private:
         float volume;
     };
     void expire();
+    void markStopped(VoiceId voice);
 
     std::unordered_map<VoiceId, Voice> voices_;
     std::deque<PlayRecord> plays_;

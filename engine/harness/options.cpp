@@ -9,8 +9,8 @@ namespace fo {
 std::string usageText() {
     return "usage: faceoff [--level N] [--offline] [--data-dir DIR]\n"
            "       faceoff --headless [--seconds S] [--replay FILE [--check]] [--dump FILE] [--screenshot FILE]\n"
-           "               [--size WxH] [--seed N] [--data-dir DIR] [--level N] [--offline]\n"
-           "       faceoff --bench [--level N] [--seconds S] [--bench-json FILE] [--size WxH]\n"
+           "               [--size WIDTHxHEIGHT] [--seed N] [--data-dir DIR] [--level N] [--offline]\n"
+           "       faceoff --bench [--level N] [--seconds S] [--bench-json FILE] [--size WIDTHxHEIGHT]\n"
            "       faceoff --headless --monkey N [--seed S] [--monkey-replay FILE] [--data-dir DIR]\n"
            "       faceoff --headless --soak N [--seconds S] [--seed S]\n"
            "       faceoff --list | --help | --version\n"
@@ -69,39 +69,39 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             if (auto why = chooseTool(Options::Action::Monkey)) return fail(*why);
             if (!value(v)) return fail("--monkey needs a value N (the number of pointer events)");
             auto n = parseU64(v);
-            if (!n || *n == 0) return fail("--monkey: '" + v + "' is not a whole number of pointer events (1 or more)");
+            if (!n || *n == 0) return fail("--monkey: \"" + v + "\" is not a whole number of pointer events (1 or more)");
             o.monkeyEvents = *n;
         } else if (a == "--soak") {
             if (auto why = chooseTool(Options::Action::Soak)) return fail(*why);
             if (!value(v)) return fail("--soak needs a value N (the number of cycles)");
             auto n = parseInt(v);
-            if (!n || *n < 1) return fail("--soak: '" + v + "' is not a whole number of cycles (1 or more)");
+            if (!n || *n < 1) return fail("--soak: \"" + v + "\" is not a whole number of cycles (1 or more)");
             o.soakCycles = *n;
         } else if (a == "--level") {
             if (!value(v)) return fail("--level needs a value N");
             auto n = parseInt(v);
-            if (!n) return fail("--level: '" + v + "' is not a whole number");
+            if (!n) return fail("--level: \"" + v + "\" is not a whole number");
             o.level = *n;
         } else if (a == "--seconds") {
             if (!value(v)) return fail("--seconds needs a value S");
             auto s = parseFloat(v);
-            if (!s || !std::isfinite(*s) || *s < 0) return fail("--seconds: '" + v + "' is not a number of seconds (0 or more)");
+            if (!s || !std::isfinite(*s) || *s < 0) return fail("--seconds: \"" + v + "\" is not a number of seconds (0 or more)");
             o.seconds = *s;
         } else if (a == "--size") {
-            if (!value(v)) return fail("--size needs a value WxH");
+            if (!value(v)) return fail("--size needs a value WIDTHxHEIGHT");
             size_t x = v.find('x');
             auto w = x == std::string::npos ? std::nullopt : parseInt(v.substr(0, x));
             auto h = x == std::string::npos ? std::nullopt : parseInt(v.substr(x + 1));
-            if (!w || !h) return fail("--size: '" + v + "' is not WxH (for example 540x960)");
+            if (!w || !h) return fail("--size: \"" + v + "\" is not WIDTHxHEIGHT");
             if (*w < 16 || *h < 16 || *w > 8192 || *h > 8192)
-                return fail("--size: " + v + " is out of range (each side 16 to 8192 pixels)");
+                return fail("--size: \"" + v + "\" is out of range (each side 16 to 8192 pixels)");
             o.width = *w;
             o.height = *h;
             o.sizeGiven = true;
         } else if (a == "--seed") {
             if (!value(v)) return fail("--seed needs a value N");
             auto s = parseU64(v);
-            if (!s) return fail("--seed: '" + v + "' is not a non-negative whole number");
+            if (!s) return fail("--seed: \"" + v + "\" is not a non-negative whole number");
             o.seed = *s;
         } else if (a == "--replay" || a == "--dump" || a == "--screenshot" || a == "--data-dir" || a == "--bench-json" ||
                    a == "--monkey-replay") {
@@ -113,7 +113,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             else if (a == "--bench-json") o.benchJsonPath = v, benchJsonGiven = true;
             else o.monkeyReplayPath = v, monkeyReplayGiven = true;
         } else {
-            return fail("unknown option '" + a + "'");
+            return fail("unknown option \"" + a + "\"");
         }
     }
     if (benchJsonGiven && tool != Options::Action::Bench) return fail("--bench-json needs --bench");

@@ -2,7 +2,7 @@
 //   faceoff                                  play in a window
 //   faceoff --level N                        open mini-game N at start
 //   faceoff --headless [--seconds S] [--replay FILE [--check]] [--dump FILE] [--screenshot FILE]
-//           [--size WxH] [--seed N] [--data-dir DIR] [--offline]
+//           [--size WIDTHxHEIGHT] [--seed N] [--data-dir DIR] [--offline]
 //   faceoff --bench [--seconds S] [--bench-json FILE]       every built mini-game measured
 //   faceoff --headless --monkey N [--seed S] [--monkey-replay FILE]   N random pointer events
 //   faceoff --headless --soak N [--seconds S]               N open-play-exit cycles

@@ -1,12 +1,32 @@
 #include "engine/store/data_dir.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace fo {
+
+namespace {
+
+// Permission bits cannot tell (a read-only mount, root, access lists), so this makes and
+// removes a file the way the store will.
+std::optional<std::string> whyNotWritable(const std::filesystem::path& dir) {
+    const std::filesystem::path probe = dir / ".faceoff-write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::close(fd);
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::filesystem::path resolveDataDir(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && *xdgDataHome) {
@@ -19,13 +39,19 @@ std::filesystem::path resolveDataDir(const char* xdgDataHome, const char* home) 
 
 bool ensureDataDir(const std::filesystem::path& dir, std::string* error) {
     std::error_code ec;
+    // A file in the way is the likeliest mistake (a path to the prefs file itself); name it
+    // for what it is rather than as a failure to create.
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        if (error) *error = "data directory " + dir.string() + " exists but is not a directory";
+        return false;
+    }
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         if (error) *error = "cannot create data directory " + dir.string() + ": " + ec.message();
         return false;
     }
-    if (!std::filesystem::is_directory(dir, ec)) {
-        if (error) *error = "data directory " + dir.string() + " exists but is not a directory";
+    if (auto why = whyNotWritable(dir)) {
+        if (error) *error = "cannot write in data directory " + dir.string() + ": " + *why;
         return false;
     }
     return true;

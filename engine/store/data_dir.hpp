@@ -15,7 +15,8 @@ inline constexpr std::string_view kPrefsFileName = "prefs.sqlite3";
 std::filesystem::path resolveDataDir(const char* xdgDataHome, const char* home);
 
 // Creates `dir` and its parents. False, with `error` naming the directory and the reason,
-// when it cannot be created or something that is not a directory is in the way.
+// when it cannot be created, something that is not a directory is in the way, or no file
+// can be written in it.
 bool ensureDataDir(const std::filesystem::path& dir, std::string* error);
 
 // resolveDataDir() over the real environment (HOME falling back to the password database),

@@ -65,11 +65,13 @@ std::optional<std::string> LevelList::whyNotOpenable(int index) const {
     if (!contains(index))
         return "level " + std::to_string(index) + " is out of range: valid levels are 0.." + std::to_string(size() - 1);
     if (built(index)) return std::nullopt;
+    // The player knows a game by its title; the numbers that do open come space-separated,
+    // ready to paste after --level.
     std::string built;
     for (int i = 0; i < size(); ++i)
-        if (entries_[size_t(i)].built()) built += (built.empty() ? "" : ", ") + std::to_string(i);
-    return "level " + std::to_string(index) + " (" + entries_[size_t(index)].key + ") is not built yet; " +
-           (built.empty() ? "no level is built yet" : "built levels: " + built) + " (see --list)";
+        if (entries_[size_t(i)].built()) built += (built.empty() ? "" : " ") + std::to_string(i);
+    return "\"" + entries_[size_t(index)].title + "\" is not built yet; " +
+           (built.empty() ? "no level is built yet" : "built: " + built);
 }
 
 LevelList allLevels() {

@@ -53,9 +53,7 @@ TEST(LevelList, WhyNotOpenableNamesTheRangeAndTheBuiltOnes) {
     EXPECT_NE(list.whyNotOpenable(3)->find("no level is built yet"), std::string::npos);
     list.registerLevel(7, [](GameObject&) {}).registerLevel(2, [](GameObject&) {});
     EXPECT_FALSE(list.whyNotOpenable(7));
-    std::string why = *list.whyNotOpenable(3);
-    EXPECT_NE(why.find("(KnifeHit) is not built yet"), std::string::npos) << why;
-    EXPECT_NE(why.find("built levels: 2, 7"), std::string::npos) << why;
+    EXPECT_EQ(*list.whyNotOpenable(3), "\"Knife Hit\" is not built yet; built: 2 7");
     EXPECT_THROW(list.registerLevel(31, [](GameObject&) {}), std::out_of_range);
 }
 

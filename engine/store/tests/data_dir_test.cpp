@@ -42,9 +42,29 @@ TEST(DataDir, CreatesParentsOrExplainsWhatIsInTheWay) {
 
     std::ofstream(dir / "blocker") << "x";
     EXPECT_FALSE(ensureDataDir(dir / "blocker", &error));
-    EXPECT_NE(error.find((dir / "blocker").string()), std::string::npos) << error;
+    EXPECT_EQ(error, "data directory " + (dir / "blocker").string() + " exists but is not a directory");
     EXPECT_FALSE(ensureDataDir(dir / "blocker/faceoff", &error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+}
+
+TEST(DataDir, ARightsOrMountThatRefusesWritesIsReportedAndTheCheckLeavesNothing) {
+    testing::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(ensureDataDir(dir.path(), &error)) << error;
+    EXPECT_TRUE(fs::is_empty(dir.path())) << "the write check must not leave its file behind";
+
+    const fs::path locked = dir / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool enforced = !std::ofstream(locked / "probe");  // root writes through permission bits
+    fs::remove(locked / "probe");
+    if (enforced) {
+        EXPECT_FALSE(ensureDataDir(locked, &error));
+        EXPECT_EQ(error, "cannot write in data directory " + locked.string() + ": Permission denied");
+    } else {
+        EXPECT_TRUE(ensureDataDir(locked, &error)) << "what this user can write in is usable: " << error;
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 // defaultDataDir reads the real environment; this swaps XDG_DATA_HOME for the test only.

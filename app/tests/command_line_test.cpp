@@ -1,0 +1,156 @@
+// The executable as a person meets it: a bad command line answers with one line naming the
+// problem and the way to help, --list reads as a table yet stays tab-separated for scripts,
+// an unbuilt level is named by its title, and a data directory that cannot be used is said
+// once while the game plays on.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/tools/level_table.hpp"
+
+namespace fo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The real executable with these words, its output in files (so --list sees no terminal).
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "faceoff-cli-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        scratch = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(scratch, fs::perms::owner_all, ignored);
+        fs::remove_all(scratch, ignored);
+    }
+
+    Outcome faceoff(const std::vector<std::string>& args) const {
+        std::string command = quoted(FACEOFF_EXE);
+        for (const std::string& a : args) command += " " + quoted(a);
+        command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
+        Outcome r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(scratch / "out");
+        r.err = slurp(scratch / "err");
+        return r;
+    }
+
+    fs::path scratch;
+};
+
+TEST_F(CommandLine, AMistakeIsOneLineNamingItAndPointingToHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"--size", "abc"}, "faceoff: --size: \"abc\" is not WIDTHxHEIGHT; see --help\n"},
+        {{"--headless", "--size", "9x9"}, "faceoff: --size: \"9x9\" is out of range (each side 16 to 8192 pixels); see --help\n"},
+        {{"--bogus"}, "faceoff: unknown option \"--bogus\"; see --help\n"},
+        {{"--level"}, "faceoff: --level needs a value N; see --help\n"},
+        {{"--level", "two"}, "faceoff: --level: \"two\" is not a whole number; see --help\n"},
+        {{"--headless", "--seconds", "-1"}, "faceoff: --seconds: \"-1\" is not a number of seconds (0 or more); see --help\n"},
+        {{"--dump", "d.json"}, "faceoff: --seconds, --replay, --dump and --screenshot need --headless; see --help\n"},
+        {{"--bench", "--soak", "2"}, "faceoff: --bench and --soak are separate runs; give one of them; see --help\n"},
+        {{"--headless", "--replay", "/nonexistent/r.txt"}, "faceoff: /nonexistent/r.txt: cannot read the replay file\n"},
+        {{"--headless", "--level", "40"}, "faceoff: --level 40: level 40 is out of range: valid levels are 0..30\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = faceoff(c.args);
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.err, c.line);
+        EXPECT_EQ(r.out, "") << c.line;
+    }
+}
+
+TEST_F(CommandLine, AnUnbuiltLevelIsNamedByItsTitleWithTheNumbersThatOpen) {
+    const Outcome list = faceoff({"--list"});
+    std::istringstream lines(list.out);
+    std::string unbuilt, title, built;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string index, key, name, status;
+        std::getline(fields, index, '\t'), std::getline(fields, key, '\t'), std::getline(fields, name, '\t');
+        std::getline(fields, status);
+        if (status == "built") built += (built.empty() ? "" : " ") + index;
+        else if (unbuilt.empty()) unbuilt = index, title = name;
+    }
+    ASSERT_FALSE(unbuilt.empty()) << "every game is built: nothing left to refuse";
+    const Outcome r = faceoff({"--headless", "--level", unbuilt});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "faceoff: --level " + unbuilt + ": \"" + title + "\" is not built yet; built: " + built + "\n");
+}
+
+TEST_F(CommandLine, ListIsTabSeparatedWhenPiped) {
+    const Outcome r = faceoff({"--list"});
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_EQ(first, "0\tSeaBattle\tSea Battle\tnot built");
+    EXPECT_NE(r.out.find("\n5\tTicTacToe\tTic Tac Toe\tbuilt\n"), std::string::npos) << r.out;
+}
+
+TEST(LevelTable, LinesTheFieldsUpUnderTheHeader) {
+    const std::string tabbed = "0\tSeaBattle\tSea Battle\tnot built\n10\tSumo\tSumo\tbuilt\n";
+    EXPECT_EQ(tools::alignedColumns(tabbed, tools::kLevelListHeader),
+              "#   key        title       status\n"
+              "0   SeaBattle  Sea Battle  not built\n"
+              "10  Sumo       Sumo        built\n");
+}
+
+TEST_F(CommandLine, AnUnusableDataDirIsSaidOnceAndTheGamePlaysFromMemory) {
+    std::ofstream(scratch / "file") << "x";
+    struct Case {
+        fs::path dir;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {scratch / "file", "data directory " + (scratch / "file").string() + " exists but is not a directory"},
+        {scratch / "file" / "sub", "cannot create data directory " + (scratch / "file" / "sub").string() + ": Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const fs::path dump = scratch / "dump.json";
+        const Outcome r = faceoff({"--headless", "--seconds", "0.5", "--data-dir", c.dir.string(), "--dump", dump.string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "faceoff: --data-dir: " + c.problem +
+                             "; playing on without saving (settings and statistics last this session only)\n");
+        EXPECT_TRUE(fs::exists(dump)) << "the run went on to its end";
+        fs::remove(dump);
+    }
+    const Outcome fine = faceoff({"--headless", "--seconds", "0.2", "--data-dir", (scratch / "new" / "dir").string()});
+    EXPECT_EQ(fine.status, 0);
+    EXPECT_EQ(fine.err, "");
+    EXPECT_TRUE(fs::exists(scratch / "new" / "dir" / "prefs.sqlite3")) << "a usable directory is used";
+}
+
+}  // namespace
+}  // namespace fo
