@@ -83,6 +83,7 @@ int playInWindow(fo::Engine& engine) {
         last = now;
         if (!focused) continue;
         engine.frame(dt);
+        if (engine.runtime().quitRequested()) return 0;
         // Present is vsynced where the driver allows; cap at ~120 fps where it does not.
         Uint64 spent = SDL_GetPerformanceCounter() - now;
         double ms = spent * 1000.0 / freq;

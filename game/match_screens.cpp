@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "game/back_keys.hpp"
 #include "game/front/choice_panel.hpp"
 #include "game/match/count_down.hpp"
 #include "game/match/game_manager.hpp"
+#include "game/match/pause_prompt.hpp"
+#include "game/match/rematch.hpp"
 #include "game/front/rate_us.hpp"
 #include "game/feedback/sound_manager.hpp"
 #include "game/tournament/tournament.hpp"
@@ -93,6 +96,37 @@ void buildTurnMarkers(GameObject& canvas, UIManager& ui) {
     ui.yourTurn_Blue_Hand = hand("yourTurn_Blue_Hand", kBlue, true);
 }
 
+// Rematch and Home at each end of a win screen, blue's pair turned to read from the top.
+void buildWinChoices(GameObject& screen, Runtime* rt) {
+    WinScreenChoice& choice = screen.addComponent<WinScreenChoice>();
+    RectTransform& group = makeUiObject(screen, "Choices");
+    group.setFill();
+    choice.buttons = group.gameObject().handle();
+    Handle<Component> self(&choice);
+    auto bind = [rt, self](Button& b, void (WinScreenChoice::*fn)()) {
+        b.onClick.add([rt, self, fn] {
+            clickSound(rt);
+            if (auto* c = static_cast<WinScreenChoice*>(self.get())) (c->*fn)();
+        });
+    };
+    for (bool top : {false, true}) {
+        const char* end = top ? "Top" : "";
+        Button& rematch = makeButton(group.gameObject(), std::string("RematchBtn") + end, "Rematch", kGold, kInk);
+        Button& home = makeButton(group.gameObject(), std::string("HomeBtn") + end, "Home", kPaper, kInk);
+        // From each end's own view: Rematch on the left, Home on the right.
+        float side = top ? -1.0f : 1.0f;
+        float y = top ? 0.92f : 0.08f;
+        rectOf(rematch).setAnchored({0.5f, y}, {0.5f, 0.5f}, {-200 * side, 0}, {340, 130});
+        rectOf(home).setAnchored({0.5f, y}, {0.5f, 0.5f}, {200 * side, 0}, {340, 130});
+        if (top) {
+            turnForBlue(rectOf(rematch));
+            turnForBlue(rectOf(home));
+        }
+        bind(rematch, &WinScreenChoice::Rematch);
+        bind(home, &WinScreenChoice::Home);
+    }
+}
+
 // A win screen in the winner's colour: the big caption faces the winner's end, a smaller
 // one faces the other end. It takes every tap, so nothing under it can be pressed.
 Handle<GameObject> winScreen(GameObject& canvas, const char* name, Color color, Color deep, const char* big,
@@ -115,6 +149,7 @@ Handle<GameObject> winScreen(GameObject& canvas, const char* name, Color color, 
     rectOf(trophy).setCentered({220, 220});
     if (winnerAtTop) turnForBlue(rectOf(trophy));
     trophy.raycastTarget = false;
+    buildWinChoices(s, &canvas.scene().runtime());
     s.setActive(false);
     return s.handle();
 }
@@ -129,6 +164,34 @@ Handle<GameObject> prompt(GameObject& canvas, const char* name, const char* ques
     q.setAutoFit(30, 64);
     s.setActive(false);
     return s.handle();
+}
+
+// A question that stands the game still while it shows, with its "yes" and "no".
+Handle<GameObject> pausingQuestion(GameObject& canvas, const char* name, const char* question, const char* yes,
+                                   void (*confirmed)(Runtime&), Runtime* rt) {
+    Handle<GameObject> screen = prompt(canvas, name, question);
+    GameObject& s = *screen.get();
+    s.addComponent<PausePrompt>();
+    GameObject& card = *s.find("Card");
+    Button& no = makeButton(card, "NoBtn", "No", kGreen);
+    rectOf(no).setAnchored({0.5f, 0}, {0.5f, 0}, {-200, 70}, {340, 130});
+    no.onClick.add([rt, screen] {
+        clickSound(rt);
+        setActive(screen, false);
+    });
+    Button& ok = makeButton(card, "YesBtn", yes, kRedDeep);
+    rectOf(ok).setAnchored({0.5f, 0}, {0.5f, 0}, {200, 70}, {340, 130});
+    ok.onClick.add([rt, confirmed] {
+        clickSound(rt);
+        confirmed(*rt);
+    });
+    return screen;
+}
+
+void buildPausingQuestions(GameObject& canvas, UIManager& ui, Runtime* rt) {
+    ui.leaveMatchScreen = pausingQuestion(canvas, "leaveMatchScreen", "Leave this match?", "Leave",
+                                          leaveMatchConfirmed, rt);
+    ui.quitScreen = pausingQuestion(canvas, "quitScreen", "Quit Faceoff?", "Quit", quitConfirmed, rt);
 }
 
 void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
@@ -178,6 +241,8 @@ void buildPrompts(GameObject& canvas, UIManager& ui, Runtime* rt) {
         if (UIManager* u = UIManager::Instance(*rt)) u->ResetGame();
     });
 
+    buildPausingQuestions(canvas, ui, rt);
+
     RectTransform& offer = makeUiObject(canvas, "_24HourOfferScreen");
     offer.setFill();
     offer.gameObject().setActive(false);
@@ -197,8 +262,10 @@ void buildMatchScreens(GameObject& canvas, UIManager& ui, GameManager& gm) {
     // Under the prompts: leaving the tournament asks for confirmation over its screen.
     buildTournamentScreens(canvas, ui, rt);
     buildPrompts(canvas, ui, rt);
-    ui.panelToBlockInput = {ui.choicePanel,  ui.CountDownScreen,      ui.RedWinScreen,    ui.BlueWinScreen,
-                            ui.rateUsScreen, ui.exitTournamentScreen, ui.TournamentScreen};
+    ui.panelToBlockInput = {ui.choicePanel,      ui.CountDownScreen,      ui.RedWinScreen,
+                            ui.BlueWinScreen,    ui.rateUsScreen,         ui.exitTournamentScreen,
+                            ui.TournamentScreen, ui.leaveMatchScreen,     ui.quitScreen};
+    canvas.scene().createObject("BackKeys").addComponent<BackKeys>();
 }
 
 }  // namespace fo::game

@@ -74,6 +74,11 @@ public:
         return it == values_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // The game asks to close (the player confirmed quitting). The loop that drives the
+    // runtime (the window loop, a headless run) ends after the frame it was asked in.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Counts of component callbacks that threw (each is also a log error).
     uint64_t callbackErrors() const { return callbackErrors_; }
 
@@ -96,6 +101,7 @@ private:
     std::vector<Component*> frameComponents_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     uint64_t sceneLoads_ = 0;
     uint64_t callbackErrors_ = 0;
 };

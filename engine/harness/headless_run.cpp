@@ -104,6 +104,7 @@ HeadlessResult runHeadless(Engine& engine, const Options& options, const ReplayS
         for (int id : liftNextFrame) input.pointerUp(id);
         liftNextFrame.clear();
         if (waitFrames > 0) --waitFrames;
+        if (engine.runtime().quitRequested()) break;  // what is left of the script is not played
     }
     std::string error;
     if (!options.dumpPath.empty() && !writeJsonFile(options.dumpPath, engine.dump(), &error)) return {2, error};

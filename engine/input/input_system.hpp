@@ -50,6 +50,7 @@ public:
     bool keyHeld(const std::string& name) const { return held_.count(name) > 0; }
     bool keyDown(const std::string& name) const { return downThisFrame_.count(name) > 0; }
     bool keyUp(const std::string& name) const { return upThisFrame_.count(name) > 0; }
+    bool anyKeyDown() const { return !downThisFrame_.empty(); }
     Vec2 stick(int pad) const;
 
     // Routing.

@@ -30,12 +30,13 @@ std::optional<int> LevelList::indexOfKey(const std::string& key) const {
     return std::nullopt;
 }
 
-LevelList& LevelList::registerLevel(int index, LevelBuilder build, LevelPicture picture) {
+LevelList& LevelList::registerLevel(int index, LevelBuilder build, LevelPicture picture, std::string howToPlay) {
     if (!contains(index))
         throw std::out_of_range("registerLevel: level " + std::to_string(index) + " is outside 0.." +
                                 std::to_string(size() - 1));
     entries_[size_t(index)].build = std::move(build);
     if (picture) entries_[size_t(index)].picture = std::move(picture);
+    if (!howToPlay.empty()) entries_[size_t(index)].howToPlay = std::move(howToPlay);
     return *this;
 }
 
@@ -46,7 +47,8 @@ LevelList& LevelList::registerLevel(LevelRegistration registration) {
         throw std::invalid_argument("registerLevel: '" + registration.key + "' comes without a builder");
     if (built(*index))
         throw std::invalid_argument("registerLevel: '" + registration.key + "' is registered twice");
-    registerLevel(*index, std::move(registration.build), std::move(registration.picture));
+    registerLevel(*index, std::move(registration.build), std::move(registration.picture),
+                  std::move(registration.howToPlay));
     entries_[size_t(*index)].traits = std::move(registration.traits);
     return *this;
 }

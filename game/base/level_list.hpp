@@ -45,6 +45,8 @@ struct LevelEntry {
     LevelBuilder build;     // empty while the mini-game is not built
     LevelPicture picture;   // empty: the front end's drawing for the key (initials if none)
     LevelTraits traits;
+    // One line on the mode panel that tells a new player what to do; empty while not built.
+    std::string howToPlay;
 
     bool built() const { return static_cast<bool>(build); }
 };
@@ -56,6 +58,8 @@ struct LevelRegistration {
     LevelBuilder build;
     LevelPicture picture;  // empty: keep the front end's drawing for the key
     LevelTraits traits;
+    // "Drag back from the white ball and let go": what a new player has to do, in one line.
+    std::string howToPlay;
 };
 
 class LevelList {
@@ -73,10 +77,10 @@ public:
     std::optional<int> indexOfKey(const std::string& key) const;
     const std::vector<LevelEntry>& entries() const { return entries_; }
 
-    // Puts `build` (and `picture`, when given) at a number, keeping the number's traits; the
-    // template game is put on every number this way. Throws std::out_of_range for a number
-    // outside the list.
-    LevelList& registerLevel(int index, LevelBuilder build, LevelPicture picture = {});
+    // Puts `build` (and `picture` and `howToPlay`, when given) at a number, keeping the
+    // number's traits; the template game is put on every number this way. Throws
+    // std::out_of_range for a number outside the list.
+    LevelList& registerLevel(int index, LevelBuilder build, LevelPicture picture = {}, std::string howToPlay = {});
     // A built mini-game joins the list under its key, with its own traits. Throws
     // std::invalid_argument for a key the list does not have, a registration without a
     // builder, or a key already registered.

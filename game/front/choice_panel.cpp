@@ -59,7 +59,8 @@ void buildFavourite(GameObject& card, GameObject& panel, Runtime* rt) {
     sel.favImage = on.gameObject().handle();
 
     Image& line = makeImage(card, "favLineObj", kInk, ImageShape::RoundedRect);
-    rectOf(line).setAnchored({0.5f, 1}, {0.5f, 0.5f}, {0, -695}, {560, 90});
+    // Over the foot of the picture, clear of the how-to-play lines under it.
+    rectOf(line).setAnchored({0.5f, 1}, {0.5f, 0.5f}, {0, -510}, {560, 90});
     line.cornerRadius = 45;
     line.raycastTarget = false;
     Label& t = makeLabel(line.gameObject(), "Label", "Added to favourites", 42, kGold);
@@ -108,6 +109,24 @@ void buildDifficultySlider(GameObject& card, UIManager& ui) {
     });
 }
 
+// The how-to-play line and the controls line under it, on the card for the bottom end and
+// turned at the panel's top edge for the top end. For a reader at the top the edge is
+// "below", so there the controls line sits nearer the edge.
+void buildHowToPlay(GameObject& card, GameObject& panel, GameManager& gm) {
+    Label& line = placeLabel(card, "howToPlay", "", 40, kInk, {0.5f, 1}, {0, -625}, {820, 100});
+    line.setAutoFit(28, 40);
+    placeLabel(card, "controlsLine", kControlsLine, 34, kGrey, {0.5f, 1}, {0, -712}, {820, 56}, false)
+        .setAutoFit(24, 34);
+    Label& top = placeLabel(panel, "howToPlayTop", "", 40, Colors::white, {0.5f, 1}, {0, -125}, {1000, 80});
+    top.setAutoFit(24, 40);
+    turnForBlue(rectOf(top));
+    Label& keys = placeLabel(panel, "controlsLineTop", kControlsLine, 30, Color::rgb(200, 204, 220), {0.5f, 1},
+                             {0, -50}, {1000, 50}, false);
+    keys.setAutoFit(20, 30);
+    turnForBlue(rectOf(keys));
+    gm.levelHowToPlay = {Handle<Label>(&line), Handle<Label>(&top)};
+}
+
 }  // namespace
 
 void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtime* rt) {
@@ -122,11 +141,13 @@ void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtim
     title.setAutoFit(40, 84);
     gm.levelTitle = Handle<Label>(&title);
     Image& pic = makeImage(c, "levelImage", Colors::white, ImageShape::Sprite);
-    rectOf(pic).setAnchored({0.5f, 1}, {0.5f, 1}, {0, -200}, {440, 440});
+    // Small enough to leave room under it for the how-to-play lines.
+    rectOf(pic).setAnchored({0.5f, 1}, {0.5f, 1}, {0, -200}, {360, 360});
     pic.raycastTarget = false;
     gm.levelImage = Handle<Image>(&pic);
     gm.helpImage = Handle<Image>(&pic);
     buildFavourite(c, p, rt);
+    buildHowToPlay(c, p, gm);
 
     Button& pvp = makeButton(c, "pvpBtn", "Two players", kGreen);
     rectOf(pvp).setAnchored({0.5f, 0}, {0.5f, 0}, {0, 600}, {660, 150});

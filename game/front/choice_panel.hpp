@@ -1,7 +1,8 @@
 // The mode-choice panel every mini-game opens on: the game's title and picture, the
 // favourite toggle, the two mode buttons, the three-position difficulty slider (a face of
 // UIManager's chosen difficulty, as is the dropdown, which stays wired but hidden) and the
-// way back.
+// way back. Under the picture, the game's one line on how to play and the keys and pads of
+// each side; the line is repeated, turned, at the top edge for whoever sits there.
 #pragma once
 
 namespace fo {
@@ -13,6 +14,9 @@ namespace fo::game {
 
 class UIManager;
 class GameManager;
+
+// The keys and pads of each side, as every game binds them.
+inline constexpr const char* kControlsLine = "Red: WASD + Space \u00b7 Blue: arrows + Enter";
 
 void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtime* rt);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/base/game_context.hpp"
 #include "game/base/pref_keys.hpp"
@@ -40,6 +41,22 @@ Routine Splash::Run() {
             .setEase(Ease::Linear);
     }
     co_await wait(kSplashSeconds);
+    loadGame();
+}
+
+void Splash::update() {
+    // The welcome screen is read before anyone plays, so only its own button leads on.
+    if (GameObject* w = welcomeScreen.get(); w && w->activeSelf()) return;
+    InputSystem* input = runtime().findSystem<InputSystem>();
+    if (!input) return;
+    bool pressed = input->anyKeyDown();
+    for (const PointerState& p : input->pointers()) pressed = pressed || p.phase == PointerPhase::Began;
+    if (pressed) loadGame();
+}
+
+void Splash::loadGame() {
+    if (loading_) return;
+    loading_ = true;
     runtime().loadScene(kGameSceneName);
 }
 

@@ -2,7 +2,8 @@
 // scroll position, any tournament), plays its music unless the player turned music off,
 // and then, with a fixed timing, shows the consent notice, lifts the logo panel and loads
 // the game scene. On the very first run it first waits for the welcome screen's play
-// button; later runs skip that screen at once.
+// button; later runs skip that screen at once, and there a tap, a click or any key goes
+// straight on to the game scene (the start-up resets are done by then).
 #pragma once
 
 #include <string>
@@ -31,11 +32,14 @@ public:
 
     void onEnable() override;
     void start() override;
+    void update() override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Splash"; }
 
 private:
     Routine Run();
+    void loadGame();
+    bool loading_ = false;
 };
 
 }  // namespace fo::game

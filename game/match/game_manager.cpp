@@ -8,6 +8,7 @@
 #include "engine/harness/services.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/base/game_context.hpp"
+#include "game/match/level.hpp"
 #include "game/match/player_selection_screen.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/match/ui_manager.hpp"
@@ -24,9 +25,37 @@ std::vector<std::string> GameManager::levelNamesForPrefs() const {
     return names;
 }
 
+void GameManager::singletonAwake() {
+    // Taken as the scene wakes, so the UIManager's start already knows not to show home.
+    rematch_ = takeCarriedRematch(runtime());
+    rematchScene_ = rematch_.has_value();
+}
+
 void GameManager::start() {
     // 60 frames a second is the window loop's own pace; headless runs step at 1/60 s.
-    if (isTest) LoadLevelByHomeScreen(testLevelNumber);
+    if (isTest) {
+        rematch_.reset();
+        rematchScene_ = false;
+        LoadLevelByHomeScreen(testLevelNumber);
+        return;
+    }
+    if (rematch_ && !LoadLevelByHomeScreen(rematch_->level)) {
+        rematch_.reset();
+        rematchScene_ = false;
+        if (UIManager* ui = UIManager::Instance(runtime())) ui->ShowHomeScreen();
+    }
+}
+
+std::optional<RematchRequest> GameManager::takeRematch() {
+    std::optional<RematchRequest> r = rematch_;
+    rematch_.reset();
+    return r;
+}
+
+Level* GameManager::openLevel() const {
+    if (CurLevel < 0 || size_t(CurLevel) >= levels.size()) return nullptr;
+    GameObject* root = levels[size_t(CurLevel)].get();
+    return root && root->activeInHierarchy() ? root->getComponent<Level>() : nullptr;
 }
 
 GameObject* GameManager::levelRoot(int levelNum) {
@@ -52,6 +81,8 @@ void GameManager::showPictures(int levelNum) {
     if (!e) return;
     if (Image* img = levelImage.get()) img->sprite = levelPicture(*e);
     if (Label* t = levelTitle.get()) t->text = e->title;
+    for (const Handle<Label>& h : levelHowToPlay)
+        if (Label* l = h.get()) l->text = e->howToPlay;
 }
 
 bool GameManager::LoadLevelByHomeScreen(int levelNum) {

@@ -3,6 +3,7 @@
 // games); every built root is inactive until opened.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "engine/ui/label.hpp"
 #include "game/base/level_list.hpp"
 #include "game/base/scene_singleton.hpp"
+#include "game/match/rematch.hpp"
 
 namespace fo::game {
+
+class Level;
 
 // What the home screen's list hands over when one of its games is tapped: which game, and
 // whether it is still locked.
@@ -32,6 +36,8 @@ public:
     int testLevelNumber = 0;
     Handle<Image> levelImage, helpImage;
     Handle<Label> levelTitle;
+    // The open game's how-to-play line, on every face of the mode panel that shows it.
+    std::vector<Handle<Label>> levelHowToPlay;
     Handle<GameObject> levelsRoot;           // the parent of every mini-game root
     std::vector<Handle<GameObject>> levels;  // by level number; none until built
     int CurLevel = 0;
@@ -61,7 +67,15 @@ public:
 
     // The root of a built mini-game (building it the first time); null when not built.
     GameObject* levelRoot(int levelNum);
+    // The controller of the game open now; null on the home screen.
+    Level* openLevel() const;
 
+    // A rematch the last scene asked for: this scene opens that game at start, and its
+    // controller takes the mode from here instead of showing the choice panel.
+    bool rematchUnderway() const { return rematchScene_; }
+    std::optional<RematchRequest> takeRematch();
+
+    void singletonAwake() override;
     void start() override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "GameManager"; }
@@ -69,6 +83,9 @@ public:
 private:
     void showPictures(int levelNum);
     void reloadScene();
+
+    std::optional<RematchRequest> rematch_;  // until the controller takes it
+    bool rematchScene_ = false;               // this whole scene, so home stays hidden
 };
 
 }  // namespace fo::game

@@ -133,6 +133,7 @@ void Level::BeginContract() {
     bindSharedButtons();
     lastcurrentPlayer = currentPlayer;
     lastcurrentState = currentState;
+    if (startRematch()) return;
     if (startsTournamentAtOnce() && tournamentRunning(Services::of(runtime()).prefs)) {
         if (Services::of(runtime()).prefs.getInt(keys::kIsTornamentPvP, keys::kNoTournament) != 0) {
             PlayervsPlayer();
@@ -141,6 +142,23 @@ void Level::BeginContract() {
             PlayervsAI();
         }
     }
+}
+
+bool Level::startRematch() {
+    GameManager* gm = GameManager::Instance(runtime());
+    std::optional<RematchRequest> r = gm ? gm->takeRematch() : std::nullopt;
+    if (!r) return false;
+    if (r->level != gm->CurLevel) {
+        log().debug("Level: a rematch of level " + std::to_string(r->level) + " does not concern this game");
+        return false;
+    }
+    if (!r->vsComputer) {
+        PlayervsPlayer();
+        return true;
+    }
+    if (UIManager* u = ui()) u->SetDifficulty(r->difficulty);
+    PlayervsAI();
+    return true;
 }
 
 void Level::PlayervsPlayer() {
@@ -160,6 +178,7 @@ void Level::PlayervsAI() {
         return;
     }
     modeChosen_ = true;
+    vsComputer_ = true;
     UIManager* u = ui();
     setAIDifficulty(chosenDifficulty());
     StartNewGameUsingChoice(Player::AI, GameState::Player1Turn);

@@ -94,6 +94,8 @@ public:
     // Asks the input gate; false without a UIManager.
     bool InputAllowed() const;
     bool matchDecided() const { return decided_; }
+    // The mode chosen for this match: against the computer, or two players.
+    bool playsComputer() const { return vsComputer_; }
     uint64_t matchGeneration() const { return generation_; }
     // Cancels every delayed call, routine and tween of the controller and its pieces.
     void beginMatch();
@@ -110,11 +112,14 @@ protected:
 
 private:
     void bindSharedButtons();
+    // Starts the mode a rematch asked for, when this scene was opened for one.
+    bool startRematch();
     int chosenDifficulty() const;
     Routine TurnMarker(float wait, Handle<GameObject> objToOff);
 
     bool decided_ = false;
     bool modeChosen_ = false;
+    bool vsComputer_ = false;
     uint64_t generation_ = 0;
 };
 

@@ -25,6 +25,8 @@ void UIManager::start() {
     GameManager* gm = GameManager::Instance(runtime());
     isTest = gm && gm->isTest;
     if (isTest) return;
+    // A rematch opens its game straight away; the list stays where it is until the next way out.
+    if (gm && gm->rematchUnderway()) return;
     if (!tournamentRunning(Services::of(runtime()).prefs)) {
         ShowHomeScreen();
         return;

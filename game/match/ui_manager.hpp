@@ -48,6 +48,9 @@ public:
     UiEvent<int> onDifficultyChosen;
     Handle<GameObject> HomeSCreen, RedWinScreen, BlueWinScreen, CountDownScreen;
     Handle<GameObject> _24HourOfferScreen, rateUsScreen, exitTournamentScreen;
+    // The questions asked before leaving a match and before quitting; play stands still
+    // while either shows.
+    Handle<GameObject> leaveMatchScreen, quitScreen;
     Handle<GameObject> TournamentScreen, SelectionTournamentScreen, inPlayTournamentScreen;
     Handle<Label> allTimeRedWinsText, allTimeBlueWinsText;
     Handle<Label> allTimeRedWinsText_legacy, allTimeBlueWinsText_legacy;
@@ -64,6 +67,8 @@ public:
     void showRateUs();
     // Loads the game scene again (the advertising object survives).
     void ResetGame();
+    // A reload has been asked for in this scene; nothing more should lead anywhere.
+    bool reloading() const { return reloading_; }
     // False while any blocking panel is shown (itself and all its parents active).
     bool DetectInput() const;
     // Chooses the difficulty: stores it, shows it on the slider and the dropdown, and tells

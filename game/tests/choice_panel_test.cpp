@@ -1,6 +1,7 @@
 // The mode-choice panel: the favourite toggle and its mark, and the three-position
 // difficulty slider played with a finger.
 #include "engine/ui/slider.hpp"
+#include "game/front/choice_panel.hpp"
 #include "game/front/custom_slider_handle.hpp"
 #include "game/front/difficulty_slider_rules.hpp"
 #include "game/match/player_selection_screen.hpp"
@@ -71,6 +72,29 @@ TEST_F(ChoicePanelTest, MarkIsRefreshedWhenThePanelIsShown) {
     // Opened while the panel is up, the new game's mark shows at once.
     gm().LoadLevelByHomeScreen(7);
     EXPECT_TRUE(shown(fav));
+}
+
+// The open game's own line, on the card for the bottom end and turned at the top edge for
+// the top end, with the keys of both sides under it; the next game opened brings its line.
+TEST_F(ChoicePanelTest, SaysHowToPlayTheOpenGameToBothEnds) {
+    LevelList list = allLevels();
+    list.registerLevel(2, buildLevelDummy, drawLevelDummy, "Roll the ball into the hole");
+    list.registerLevel(5, buildLevelDummy, drawLevelDummy, "Mark three in a row");
+    levels = [list] { return list; };
+    boot();
+    std::string top = "Canvas/choicePanel/howToPlayTop";
+    for (auto [index, line] : {std::pair{2, "Roll the ball into the hole"}, std::pair{5, "Mark three in a row"}}) {
+        open(index);
+        EXPECT_EQ(labelText(std::string(kCard) + "/howToPlay"), line);
+        EXPECT_EQ(labelText(top), line);
+        EXPECT_TRUE(shown(top));
+        setActive(ui().choicePanel, false);
+    }
+    EXPECT_FLOAT_EQ(component<RectTransform>(top)->rotation, 180);
+    EXPECT_FLOAT_EQ(component<RectTransform>(std::string(kCard) + "/howToPlay")->rotation, 0);
+    EXPECT_EQ(labelText(std::string(kCard) + "/controlsLine"), kControlsLine);
+    EXPECT_EQ(labelText("Canvas/choicePanel/controlsLineTop"), kControlsLine);
+    EXPECT_NE(std::string(kControlsLine).find("WASD + Space"), std::string::npos);
 }
 
 struct SliderCase {

@@ -41,6 +41,21 @@ TEST(ProductLevelList, TheBuiltGamesArriveFromTheirFolders) {
     }
 }
 
+// The mode panel tells a new player what to do from the game's own line; a game left
+// without one (or with one copied from another game) shows a blank or a wrong hint.
+TEST(ProductLevelList, EveryBuiltGameSaysHowToPlayItInItsOwnWords) {
+    LevelList list = productLevelList();
+    std::set<std::string> lines;
+    for (const LevelEntry& e : list.entries()) {
+        if (!e.built()) {
+            EXPECT_TRUE(e.howToPlay.empty()) << e.key;
+            continue;
+        }
+        EXPECT_FALSE(e.howToPlay.empty()) << e.key;
+        EXPECT_TRUE(lines.insert(e.howToPlay).second) << e.key << " says what another game says";
+    }
+}
+
 TEST(ProductLevelList, EveryGameHasADrawingOfItsOwn) {
     LevelList list = productLevelList();
     std::set<std::string> seen;

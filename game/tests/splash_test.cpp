@@ -54,6 +54,47 @@ TEST_F(SplashTest, FirstRunWaitsForThePlayButton) {
     EXPECT_EQ(rt().scene().name(), kGameSceneName);
 }
 
+// A tap, a click or any key on a later run's splash goes on to the game at once; on the
+// first run the welcome screen waits for its own button whatever else is pressed.
+TEST_F(SplashTest, OnlyLaterRunsSkipOnAPress) {
+    struct Press {
+        const char* name;
+        std::function<void(SplashTest&)> act;
+    };
+    const Press presses[] = {
+        {"tap", [](SplashTest& t) { t.engine->tap({100, 100}); }},  // off the Play button
+        {"key", [](SplashTest& t) {
+             t.key("space", true);
+             t.step();
+             t.key("space", false);
+         }},
+    };
+    for (const Press& p : presses) {
+        start();
+        wait(0.5f);
+        p.act(*this);
+        step(2);
+        EXPECT_TRUE(onSplash()) << p.name << ": the first run waits for Play";
+        EXPECT_TRUE(shown("Canvas/welcomeScreen")) << p.name;
+
+        start([](PrefStore& s) {
+            s.setInt("Welcome", 1);
+            s.setInt("curTorVal", 4);
+            s.setInt("isTornamentPvP", 1);
+        });
+        wait(0.5f);
+        ASSERT_TRUE(onSplash()) << p.name;
+        p.act(*this);
+        step(2);
+        EXPECT_EQ(rt().scene().name(), kGameSceneName) << p.name;
+        EXPECT_TRUE(shown("Canvas/HomeSCreen")) << p.name;
+        EXPECT_EQ(prefs().getInt("curTorVal"), 100) << p.name << ": the start-up resets still happen";
+        uint64_t loads = rt().sceneLoadCount();
+        wait(7.0f);
+        EXPECT_EQ(rt().sceneLoadCount(), loads) << p.name << ": the splash's own timer is gone with it";
+    }
+}
+
 TEST_F(SplashTest, EveryStartDropsTheTournamentAndTheScrollPosition) {
     start([](PrefStore& p) {
         p.setInt("Welcome", 1);

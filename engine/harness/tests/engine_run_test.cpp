@@ -112,6 +112,32 @@ TEST(EngineRun, ReplayFailuresNameTheLine) {
     EXPECT_EQ(r.error, "/nonexistent-dir/out.json: cannot write the file");
 }
 
+// Asks the runtime to close when "q" goes down, as the game's confirmed quit does.
+class Quitter : public Component {
+public:
+    void update() override {
+        InputSystem* input = runtime().findSystem<InputSystem>();
+        if (input && input->keyDown("q")) runtime().requestQuit();
+    }
+};
+
+TEST(EngineRun, AHeadlessRunEndsWhenTheGameAsksToQuit) {
+    auto e = makeEngine(1, false);
+    e->runtime().scene().createObject("Quitter").addComponent<Quitter>();
+    std::string error;
+    auto script = parseReplay("wait 0.5\nkey q down\nwait 5\npref set Late int 1\n", "q.txt", &error);
+    ASSERT_TRUE(script) << error;
+    Options o;
+    o.headless = true;
+    o.seconds = 10.0f;
+    HeadlessResult r = runHeadless(*e, o, &*script);
+    EXPECT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_TRUE(e->runtime().quitRequested());
+    // The frame the key went down in is the last one: nothing after it is played.
+    EXPECT_EQ(e->runtime().time().frameCount, 31u);
+    EXPECT_FALSE(e->prefs().hasKey("Late"));
+}
+
 TEST(EngineRun, APressThatWouldNotReachItsButtonSaysWhy) {
     struct Case {
         const char* name;

@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel05() { return {.key = "PullTheRope", .build = buildLevel05, .picture = drawLevel05}; }
+LevelRegistration registerLevel05() {
+    return {.key = "PullTheRope",
+            .build = buildLevel05,
+            .picture = drawLevel05,
+            .howToPlay = "Tap your button faster than the other side to drag them into the mud; three bouts win"};
+}
 
 }  // namespace fo::game

@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel06() { return {.key = "TicTacToe", .build = buildLevel06, .picture = drawLevel06}; }
+LevelRegistration registerLevel06() {
+    return {.key = "TicTacToe",
+            .build = buildLevel06,
+            .picture = drawLevel06,
+            .howToPlay = "Take turns tapping an empty cell; three of your marks in a row win"};
+}
 
 }  // namespace fo::game

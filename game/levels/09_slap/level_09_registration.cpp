@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel09() { return {.key = "Slap", .build = buildLevel09, .picture = drawLevel09}; }
+LevelRegistration registerLevel09() {
+    return {.key = "Slap",
+            .build = buildLevel09,
+            .picture = drawLevel09,
+            .howToPlay = "With the slap, tap your hand to slap; without it, tap to pull away in time, but never flinch"};
+}
 
 }  // namespace fo::game

@@ -197,7 +197,14 @@ bool Level_10::tableAtRest() const {
     return allBallsSleeping();
 }
 
+void Level_10::showYourShot() {
+    bool mayShoot = tableAtRest() && InputAllowed();
+    setActive(redYourShot, mayShoot && currentState == GameState::Player1Turn);
+    setActive(blueYourShot, mayShoot && currentState == GameState::Player2Turn);
+}
+
 void Level_10::update() {
+    showYourShot();
     if (!shotRolling_) return;
     Level_10_CueBall* cue = cueBall.get();
     if (!cue || cue->isPot || potsDropping_ > 0 || !cue->restTestStarted()) return;

@@ -30,6 +30,8 @@ public:
     // --- Scene values, set by the builder ---------------------------------------------------
     Handle<ShapeRenderer> bgSprite;
     Handle<TextRenderer> redWinText, blueWinText;  // each with an animator taking "Zoom"
+    // "Your shot" at each end, shown while that side, a person, may take the shot.
+    Handle<GameObject> redYourShot, blueYourShot;
     std::vector<Handle<GameObject>> allHoles;     // the order breaks ties between pockets
     Handle<Level_10_CueBall> cueBall;
     Handle<Level_10_AI> aiController;
@@ -102,6 +104,7 @@ private:
     void ShotEnded();
     void showCount(const Handle<TextRenderer>& label, int value, bool zoom);
     void fadeBackground(Color to);
+    void showYourShot();
     Player blueSide() const { return currentPlayer == Player::AI ? Player::AI : Player::Player2; }
 
     bool shotRolling_ = false;

@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel10() { return {.key = "PoolBall", .build = buildLevel10, .picture = drawLevel10}; }
+LevelRegistration registerLevel10() {
+    return {.key = "PoolBall",
+            .build = buildLevel10,
+            .picture = drawLevel10,
+            .howToPlay = "Drag back from the white ball and let go; pot all your balls, then the black"};
+}
 
 }  // namespace fo::game

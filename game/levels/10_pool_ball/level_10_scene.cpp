@@ -291,8 +291,10 @@ void buildCueBall(GameObject& root, Level_10& level) {
 // --- The counts --------------------------------------------------------------------------------
 
 // Each side's count at its own end: the side's name, a ball of its kind and the number
-// potted. Blue's is turned to read from the top.
-Handle<TextRenderer> counter(GameObject& root, const char* name, const char* caption, BallKind kind, bool top) {
+// potted, and, on the table side of it, "Your shot" for when this side is to play. Blue's
+// is turned to read from the top.
+Handle<TextRenderer> counter(GameObject& root, const char* name, const char* caption, BallKind kind, bool top,
+                             Handle<GameObject>& yourShot) {
     GameObject& g = child(root, name);
     if (top) g.transform().setLocalRotationZ(180);
     Color color = kind == BallKind::Red ? style::kRed : style::kBlue;
@@ -311,6 +313,10 @@ Handle<TextRenderer> counter(GameObject& root, const char* name, const char* cap
     pop.addState("Idle");
     pop.addTriggeredClip("Zoom", clips::pop());
     number.addComponent<Animator>().setController(std::move(pop));
+    GameObject& shot = child(g, "YourShot", {0, 0.72f});
+    text(shot, "Your shot", 0.34f, color, kCounterText);
+    shot.setActive(false);
+    yourShot = shot.handle();
     return Handle<TextRenderer>(&count);
 }
 
@@ -350,8 +356,8 @@ void buildLevel10(GameObject& root) {
     level.rackJitter = kRackJitter;
     level.counterInset = kCounterInset;
 
-    level.redWinText = counter(root, "RedCount", "RED", BallKind::Red, false);
-    level.blueWinText = counter(root, "BlueCount", "BLUE", BallKind::Blue, true);
+    level.redWinText = counter(root, "RedCount", "RED", BallKind::Red, false, level.redYourShot);
+    level.blueWinText = counter(root, "BlueCount", "BLUE", BallKind::Blue, true, level.blueYourShot);
 
     placeTurnMarkers(root.scene().runtime());
 

@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel11() { return {.key = "Sumo", .build = buildLevel11, .picture = drawLevel11}; }
+LevelRegistration registerLevel11() {
+    return {.key = "Sumo",
+            .build = buildLevel11,
+            .picture = drawLevel11,
+            .howToPlay = "Tap your button faster than the other side to push them out of the ring; three bouts win"};
+}
 
 }  // namespace fo::game

@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel16() { return {.key = "BombMan", .build = buildLevel16, .picture = drawLevel16}; }
+LevelRegistration registerLevel16() {
+    return {.key = "BombMan",
+            .build = buildLevel16,
+            .picture = drawLevel16,
+            .howToPlay = "Steer with the stick, tap the button to drop a bomb; catch the other bomber in a blast"};
+}
 
 }  // namespace fo::game

@@ -4,6 +4,11 @@
 
 namespace fo::game {
 
-LevelRegistration registerLevel26() { return {.key = "Ludo", .build = buildLevel26, .picture = drawLevel26}; }
+LevelRegistration registerLevel26() {
+    return {.key = "Ludo",
+            .build = buildLevel26,
+            .picture = drawLevel26,
+            .howToPlay = "Tap the die, then a token to move; a six brings one out, and the first token home wins"};
+}
 
 }  // namespace fo::game

@@ -84,7 +84,8 @@ SpriteRecipe drawLevelDummy() {
 
 LevelList testLevelList() {
     LevelList list = allLevels();
-    for (int i = 0; i < list.size(); ++i) list.registerLevel(i, buildLevelDummy, drawLevelDummy);
+    for (int i = 0; i < list.size(); ++i)
+        list.registerLevel(i, buildLevelDummy, drawLevelDummy, "Tap your half of the board when it is your turn");
     return list;
 }
 
