@@ -56,8 +56,12 @@ void SideKeys::forget() {
 }
 
 const std::array<SideKeys::State, 6>& SideKeys::refresh(Runtime& rt) {
-    if (frame_ == rt.time().frameCount) return state_;
-    frame_ = rt.time().frameCount;
+    const uint64_t now = rt.time().frameCount;
+    if (frame_ == now) return state_;
+    // A hold is only ours if we saw every frame of it: after frames nobody read (the piece
+    // hidden), what is down now may have been pressed behind the gate.
+    const bool watched = frame_ + 1 == now;
+    frame_ = now;
     const InputSystem* input = rt.findSystem<InputSystem>();
     const bool gate = input && inputGateOpen(rt);
     stick_ = input ? input->stick(red_ ? 0 : 1) : Vec2{};
@@ -81,6 +85,7 @@ const std::array<SideKeys::State, 6>& SideKeys::refresh(Runtime& rt) {
             s.taken = false;
             continue;
         }
+        if (!watched) s.taken = false;
         if (s.taken && !held) {
             s.taken = false;
             s.released = true;

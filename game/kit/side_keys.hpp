@@ -6,7 +6,9 @@
 // Red (the bottom) plays W A S D with Space, Left Shift as its second button, and pad 0;
 // blue (the top) plays the arrows with Enter, Right Shift as its second button, and pad 1.
 // On a pad the left stick and the dpad are the directions, A the button and B the second.
-// The piece that owns a SideKeys asks it from its own update; every answer is this frame's.
+// The piece that owns a SideKeys asks it something every frame, from its own update; a
+// frame nobody asked about ends every hold without a lift (a hidden piece saw nothing of
+// what was pressed meanwhile). Every answer is this frame's, whichever is asked first.
 #pragma once
 
 #include <array>
