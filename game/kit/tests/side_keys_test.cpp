@@ -5,23 +5,17 @@
 
 #include "engine/input/input_system.hpp"
 #include "game/kit/side_keys.hpp"
-#include "game/tests/game_fixture.hpp"
+#include "game/kit/tests/own_gate_fixture.hpp"
 
 namespace fo::game::testing {
 namespace {
 
-class SideKeysTest : public GameFixture {
+class SideKeysTest : public OwnGateFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        // The only blocking panel is the test's own, so the gate is what the test says.
-        GameObject& b = rt().scene().createObject("Blocker");
-        ui().panelToBlockInput = {b.handle()};
-        blocker_ = b.handle();
-        gate(true);
+        OwnGateFixture::SetUp();
         step();
     }
-    void gate(bool open) { setActive(blocker_, !open); }
     // Frames with both sides read in each, as a piece reads its keys every frame.
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -36,9 +30,6 @@ protected:
         step();
     }
     SideKeys red{true}, blue{false};
-
-private:
-    Handle<GameObject> blocker_;
 };
 
 struct Binding {
@@ -136,6 +127,15 @@ TEST_F(SideKeysTest, AKeyHeldThroughForgetDoesNothingUntilPressedAgain) {
     EXPECT_FALSE(red.released(rt(), SideControl::Right));
     hit("d", true);
     EXPECT_TRUE(red.pressed(rt(), SideControl::Right));
+}
+
+TEST_F(SideKeysTest, AHoldThroughFramesNobodyReadEndsWithoutALift) {
+    hit("space", true);
+    ASSERT_TRUE(red.held(rt(), SideControl::Button));
+    GameFixture::step(3);  // the piece was hidden: nobody asked
+    EXPECT_FALSE(red.held(rt(), SideControl::Button));
+    hit("space", false);
+    EXPECT_FALSE(red.released(rt(), SideControl::Button));
 }
 
 TEST_F(SideKeysTest, TheDirectionIsTheHeldKeysOrElseTheSidesOwnStick) {

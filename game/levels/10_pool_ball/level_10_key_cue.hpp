@@ -30,6 +30,7 @@ public:
     float pull() const { return pull_; }
     bool drawing() const { return drawing_; }
 
+    // Every frame, so no press or lift of the side's keys goes unseen.
     void update() override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_10_KeyCue"; }
