@@ -45,7 +45,7 @@ void Level_10_KeyCue::update() {
     const bool shooting = sideToShoot(red);
     SideKeys& keys = red ? redKeys_ : blueKeys_;
     (red ? blueKeys_ : redKeys_).forget();
-    if (g->matchGeneration() != generation_ || red != lastRed_) {
+    if (g->matchGeneration() != generation_ || (shooting && red != lastRed_)) {
         // A new match or a new shooter: the aim starts over towards the other end.
         generation_ = g->matchGeneration();
         lastRed_ = red;
