@@ -4,7 +4,14 @@
 
 namespace fo::game {
 
-void TapButton::onPress(const PointerEventData&) {
+void TapButton::onPress(const PointerEventData&) { tap(); }
+
+void TapButton::update() {
+    keys_.setRed(isRed);
+    if (keys_.pressed(runtime(), SideControl::Button)) tap();
+}
+
+void TapButton::tap() {
     TapDuel* l = level.get();
     if (!l) return;
     ++presses;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/kit/gated_input.hpp"
-#include "game/tests/game_fixture.hpp"
+#include "game/kit/tests/own_gate_fixture.hpp"
 
 namespace fo::game::testing {
 namespace {
@@ -26,18 +26,12 @@ private:
     }
 };
 
-class GatedInputTest : public GameFixture {
+class GatedInputTest : public OwnGateFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        // The only blocking panel is the test's own, so the gate is what the test says.
-        GameObject& b = rt().scene().createObject("Blocker");
-        ui().panelToBlockInput = {b.handle()};
-        blocker_ = b.handle();
-        gate(true);
+        OwnGateFixture::SetUp();
         piece_ = Handle<RecordingPiece>(&rt().scene().createObject("Piece").addComponent<RecordingPiece>());
     }
-    void gate(bool open) { setActive(blocker_, !open); }
     RecordingPiece& piece() { return *piece_.get(); }
     static PointerEventData finger(int id, bool cancelled = false) {
         PointerEventData e;
@@ -51,7 +45,6 @@ protected:
     std::vector<std::string> heard() const { return piece_.get()->heard; }
 
 private:
-    Handle<GameObject> blocker_;
     Handle<RecordingPiece> piece_;
 };
 

@@ -13,6 +13,7 @@
 #include "game/match/ui_manager.hpp"
 #include "game/base/ui_style.hpp"
 #include "game/levels/06_tic_tac_toe/level_06.hpp"
+#include "game/levels/06_tic_tac_toe/level_06_key_cursor.hpp"
 #include "game/levels/06_tic_tac_toe/level_06_trigger.hpp"
 
 namespace fo::game {
@@ -32,10 +33,11 @@ constexpr Color kBoardFace = Color::rgb(34, 38, 56);
 constexpr Color kGridLine = Color::rgb(92, 100, 132);
 constexpr Color kEmptyDot = Color::rgb(58, 64, 88);
 constexpr Color kLine = Color::rgb(255, 196, 61);
+constexpr Color kCursorFrame = Color::rgb(236, 236, 241);
 constexpr Color kLineHalo = kBoardFace;  // a dark edge that parts the line from the marks under it
 
 // Drawing order, back to front.
-enum Layer { kBackground = -100, kFace = 0, kGrid = 1, kEmpty = 2, kMark = 3, kLineBelow = 4, kLineAbove = 5 };
+enum Layer { kBackground = -100, kFace = 0, kGrid = 1, kEmpty = 2, kCursor = 3, kMark = 4, kLineBelow = 5, kLineAbove = 6 };
 
 void cross(GameObject& g, float arm, float width, Color color, int order) {
     stroke(g, "Stroke A", {-arm, -arm}, {arm, arm}, width, color, order);
@@ -63,6 +65,18 @@ Handle<GameObject> emptyLook(GameObject& cell) {
     GameObject& g = child(cell, "defaultSprite");
     disc(g, {}, 0.07f, kEmptyDot, kEmpty);
     return g.handle();
+}
+
+// The cell the keys play: a light frame just inside the cell, under the marks.
+void buildKeyCursor(GameObject& board, Level_06& level) {
+    GameObject& frame = child(board, "KeyCursor");
+    const float h = 0.44f * kCell, w = 0.07f * kCell;
+    const Vec2 corners[] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+    for (int i = 0; i < 4; ++i) bar(frame, corners[i], corners[(i + 1) % 4], w, kCursorFrame, kCursor);
+    frame.setActive(false);
+    Level_06_KeyCursor& cursor = board.addComponent<Level_06_KeyCursor>();
+    cursor.gameController = Handle<Level_06>(&level);
+    cursor.highlight = frame.handle();
 }
 
 void buildCells(GameObject& board, Level_06& level) {
@@ -168,6 +182,7 @@ void buildLevel06(GameObject& root) {
     buildGrid(board);
     buildCells(board, level);
     buildWinLines(board, level);
+    buildKeyCursor(board, level);
 
     GameObject& ai = child(root, "AI");
     Level_06_AI& computer = ai.addComponent<Level_06_AI>();

@@ -12,11 +12,13 @@ void Level_09_DragHand::ResetForMatch() {
     playerTurn = readyAtStart();
     isDragging = true;
     pointer_ = -1;
+    keyDown_ = false;
 }
 
 void Level_09_DragHand::onDisable() {
     presses_.forget();
     pointer_ = -1;
+    keyDown_ = false;
 }
 
 bool Level_09_DragHand::advancePending() const {
@@ -52,6 +54,7 @@ void Level_09_DragHand::update() {
     InputSystem* input = runtime().findSystem<InputSystem>();
     SlapHand* h = hand.get();
     if (!input || !h) return;
+    followKey();
     // A new finger on this hand takes it over (the last one down counts).
     presses_.forEachNewPress(*input, true, [&](const PointerState& p) {
         if (!h->covers(input->screenToWorld(p.pressPosition))) return;
@@ -66,6 +69,21 @@ void Level_09_DragHand::update() {
         return;
     }
     if (p->phase == PointerPhase::Moved) onDrag();
+}
+
+void Level_09_DragHand::followKey() {
+    // The button pressed is a finger down on the hand that drags at once; lifted, it lifts.
+    SideKeys& keys = sideKeys();
+    if (keys.pressed(runtime(), SideControl::Button)) {
+        keyDown_ = true;
+        onPress();
+        onDrag();
+        if (keys.held(runtime(), SideControl::Button)) return;
+    }
+    if (keyDown_ && !keys.held(runtime(), SideControl::Button)) {
+        keyDown_ = false;
+        onRelease();
+    }
 }
 
 void Level_09_DragHand::inspect(Inspector& out) const {

@@ -33,8 +33,10 @@ protected:
     bool advancePending() const;
 
 private:
+    void followKey();
     PressWatcher presses_;
     int pointer_ = -1;  // the finger that went down on this hand, -1 when none
+    bool keyDown_ = false;  // the side's button is down on this hand
 };
 
 class Level_09_Red_Hand : public Level_09_DragHand {

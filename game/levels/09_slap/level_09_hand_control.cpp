@@ -182,6 +182,8 @@ void Level_09_HandControl::DodgeHand() {
 void Level_09_HandControl::ResetForMatch() {
     slapping_ = false;
     dodging_ = false;
+    // A key held into the new match is spent, as a finger from the last one would be.
+    keys_.forget();
 }
 
 void Level_09_HandControl::inspect(Inspector& out) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/kit/side_keys.hpp"
 #include "game/levels/09_slap/slap_hand.hpp"
 
 namespace fo::game {
@@ -49,6 +50,12 @@ protected:
     // The slap when this side holds it, else the dodge, each unless already running.
     void Act();
 
+    // The side's button (its key or pad) is one more finger on this hand; a controller reads
+    // it every frame from its update.
+    SideKeys& sideKeys() {
+        keys_.setRed(isRed);
+        return keys_;
+    }
     // Steps the press-and-drag controllers hook into.
     virtual void onSlapEnded() {}
     virtual void onDodgeOut() {}
@@ -62,6 +69,7 @@ private:
     void cutShort(HandAction cut);
     bool slapping_ = false;
     bool dodging_ = false;
+    SideKeys keys_;
 };
 
 }  // namespace fo::game

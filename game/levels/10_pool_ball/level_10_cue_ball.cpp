@@ -97,7 +97,17 @@ void Level_10_CueBall::onRelease(const PointerEventData& e) {
         return;
     }
     endPoint = worldOf(e.screenPosition);
-    force = pool::clampPull(flat(startPoint - endPoint), minPower, maxPower);
+    ShootPull(flat(endPoint - startPoint));
+}
+
+void Level_10_CueBall::ShowPull(Vec2 pull) {
+    Vec3 at = transform().position();
+    RenderLine(at, at + Vec3{pull.x, pull.y, 0});
+}
+
+void Level_10_CueBall::ShootPull(Vec2 pull) {
+    clearLines();
+    force = pool::clampPull(-pull, minPower, maxPower);
     launch(force * power);
     cameraBack();
 }

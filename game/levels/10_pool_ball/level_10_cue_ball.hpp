@@ -75,6 +75,13 @@ public:
     void ResetCueBall();
     void HitOff() { isHit = false; }
 
+    // A person may press, pull and release now.
+    bool mayAim() const;
+    // A pull held back from the ball by `pull` (world units, away from the shot), shown as
+    // a finger's drag shows it; and released: the shot a finger's release with that pull
+    // makes.
+    void ShowPull(Vec2 pull);
+    void ShootPull(Vec2 pull);
     // The pointer aiming now, if any.
     std::optional<int> aimingPointer() const { return aimPointer_; }
     Vec2 position() const;
@@ -105,8 +112,6 @@ protected:
 
 private:
     Level_10* controller() const { return level.get(); }
-    // A person may press, pull and release now.
-    bool mayAim() const;
     // The computer may shoot: its turn, the table at rest.
     bool computerMayShoot(const char* shot) const;
     // Everything a shot does besides its impulse: lines off, rolling size, hint hidden.

@@ -17,6 +17,7 @@
 #include "game/kit/scene_pieces.hpp"
 #include "game/base/ui_style.hpp"
 #include "game/levels/10_pool_ball/level_10.hpp"
+#include "game/levels/10_pool_ball/level_10_key_cue.hpp"
 
 namespace fo::game {
 
@@ -244,6 +245,7 @@ void buildCueBall(GameObject& root, Level_10& level) {
     GameObject& g = child(root, "CueBall", {0, -H / 2}, -1);
     Rigidbody2D& rb = ballBody(g, Level_10_CueBall::kWaitRadius, true);
     Level_10_CueBall& cue = g.addComponent<Level_10_CueBall>();
+    g.addComponent<Level_10_KeyCue>().cue = Handle<Level_10_CueBall>(&cue);
     cue.level = Handle<Level_10>(&level);
     cue.rb = Handle<Rigidbody2D>(&rb);
     cue.circleCollider = Handle<CircleCollider2D>(g.getComponent<CircleCollider2D>());

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/input/input_system.hpp"
 #include "game/match/ui_manager.hpp"
 #include "game/levels/16_bomb_man/arena_tags.hpp"
 #include "game/levels/16_bomb_man/ground_tilemap.hpp"
@@ -62,7 +61,9 @@ Vec2 Level_16_BombMan::readAxes(Vec2 raw) {
 }
 
 void Level_16_BombMan::HandleInput() {
-    Vec2 axes = readAxes(game() ? readStick(_joystick, runtime()) : Vec2{0, 0});
+    // A finger on the joystick beats the keys.
+    Vec2 stick = game() ? readStick(_joystick, runtime()) : Vec2{0, 0};
+    Vec2 axes = readAxes(stick.sqrLength() > 0 ? stick : keyDir_);
     if (axes.x == 0 && axes.y == 0) {
         _moveDir = {0, 0};
         Snap(false);
@@ -128,18 +129,15 @@ void Level_16_BombMan::fixedUpdate() {
 }
 
 void Level_16_BombMan::update() {
-    if (!initialised_ || dead_ || controlledByComputer() || bombKeys.empty()) return;
+    keyDir_ = {0, 0};
+    if (!initialised_ || dead_ || controlledByComputer()) return;
+    keys_.setRed(isRedBomber);
+    keyDir_ = keys_.direction(runtime());
+    const bool bomb = keys_.pressed(runtime(), SideControl::Button);
     Level_16* g = game();
     Canvas* canvas = g ? g->myCanvas.get() : nullptr;
-    // The keys stand in for the bomb button, so they work only while the button could.
-    if (!canvas || !canvas->gameObject().activeInHierarchy()) return;
-    const InputSystem* input = runtime().findSystem<InputSystem>();
-    if (!input) return;
-    for (const std::string& key : bombKeys)
-        if (input->keyDown(key)) {
-            DeployBomb();
-            return;
-        }
+    // The bomb key stands in for the bomb button, so it works only while the button could.
+    if (bomb && canvas && canvas->gameObject().activeInHierarchy()) DeployBomb();
 }
 
 void Level_16_BombMan::DeployBomb() {

@@ -14,6 +14,7 @@
 #include "engine/ui/joystick.hpp"
 #include "game/base/enums.hpp"
 #include "game/kit/gated_input.hpp"
+#include "game/kit/side_keys.hpp"
 #include "game/levels/16_bomb_man/arena_layout.hpp"
 
 namespace fo::game {
@@ -50,8 +51,6 @@ public:
     Vec2 lastPosition{0, 0};
     // Raised by the red bomber each time it has moved more than a unit since the last time.
     UiEvent<> PlayerMoved;
-    // Keys that press the bomb button ("space" for red, "return" for blue).
-    std::vector<std::string> bombKeys;
 
     void Init();
     void HandleInput();
@@ -85,6 +84,9 @@ private:
     bool initialised_ = false;
     bool dead_ = false;
     int movedEvents_ = 0;
+    // The side's keys and pad: read every frame, walked on in the next physics steps.
+    SideKeys keys_;
+    Vec2 keyDir_{0, 0};
 };
 
 }  // namespace fo::game

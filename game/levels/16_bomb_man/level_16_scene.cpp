@@ -152,7 +152,6 @@ Level_16_BombMan& buildBomber(GameObject& root, Level_16& level, bool red, TileC
     GameObject& bombs = child(root, red ? "RedBombs" : "BlueBombs");
     man.bombParent = bombs.handle();
     man._bomb = [side](GameObject& parent, Vec2 at) { return buildBomb(parent, at, side); };
-    man.bombKeys = red ? std::vector<std::string>{"space"} : std::vector<std::string>{"return", "keypad enter"};
     return man;
 }
 
@@ -170,8 +169,6 @@ void buildControls(GameObject& canvasObject, Level_16_BombMan& man) {
     stick.deadZone = 0.2f;
     stick.ringColor = side.withAlpha(0.85f);
     stick.knobColor = Colors::white.withAlpha(0.9f);
-    if (red) stick.bindKeys("w", "s", "a", "d");
-    else stick.bindKeys("up", "down", "left", "right");
     man._joystick = Handle<Joystick>(&stick);
 
     Image& face = makeImage(canvasObject, red ? "RedBombButton" : "BlueBombButton", side, ImageShape::Ellipse);

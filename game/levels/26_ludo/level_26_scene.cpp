@@ -19,6 +19,7 @@
 #include "game/levels/26_ludo/level_26_backdrop.hpp"
 #include "game/levels/26_ludo/level_26_dice.hpp"
 #include "game/levels/26_ludo/level_26_dice_cube.hpp"
+#include "game/levels/26_ludo/level_26_key_chooser.hpp"
 #include "game/levels/26_ludo/level_26_player.hpp"
 #include "game/levels/26_ludo/level_26_pulse.hpp"
 #include "game/levels/26_ludo/level_26_token.hpp"
@@ -325,6 +326,13 @@ Level_26_Player& buildSide(GameObject& root, Level_26& level, const Board& board
         side.myTokens.push_back(Handle<Level_26_Token>(&t));
     }
     buildDie(root, level, side, s);
+    // The token the side's keys would move: a bright ring outside the offer's ring.
+    GameObject& choice = child(g, "KeyChoice");
+    ring(choice, {}, kTokenRadius + 0.07f, kTokenRadius + 0.11f, Colors::white, kTokens + 11);
+    choice.setActive(false);
+    Level_26_KeyChooser& keys = g.addComponent<Level_26_KeyChooser>();
+    keys.player = Handle<Level_26_Player>(&side);
+    keys.highlight = choice.handle();
     return side;
 }
 

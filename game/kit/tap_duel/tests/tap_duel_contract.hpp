@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "game/base/pref_keys.hpp"
+#include "game/kit/tap_duel/tap_button.hpp"
 #include "game/kit/tap_duel/tests/tap_duel_fixture.hpp"
+#include "game/kit/tests/key_taps.hpp"
 #include "game/match/game_manager.hpp"
 
 namespace fo::game::testing {
@@ -24,6 +26,9 @@ class TapDuelContract : public TapDuelTest<Game> {
 protected:
     // Red digs in so nothing is ever decided: only the computer's rhythm is measured.
     void brace() { this->red().rb.get()->setBodyType(BodyType2D::Kinematic); }
+    TapButton& button(bool isRed) { return *this->game()->offBtns[isRed ? 0 : 1].get()->template getComponent<TapButton>(); }
+    int presses(bool isRed) { return button(isRed).presses; }
+    void tapKey(const std::string& name) { tapKeys(*this, {name}); }
 };
 
 TYPED_TEST_SUITE_P(TapDuelContract);
@@ -263,7 +268,67 @@ TYPED_TEST_P(TapDuelContract, ATournamentStartReadiesTheFiguresWhereTheSceneStoo
     }
 }
 
+// Each side's button key is one more finger on that side's pad; the computer's side has no
+// pad and takes no key.
+TYPED_TEST_P(TapDuelContract, EachButtonKeyTapsItsSidesPadOnce) {
+    struct KeyCase {
+        const char* key;
+        bool vsComputer;
+        int redTaps, blueTaps;
+    };
+    for (const KeyCase& c : {KeyCase{"space", false, 1, 0}, KeyCase{"pad0 a", false, 1, 0}, KeyCase{"return", false, 0, 1},
+                             KeyCase{"pad1 a", false, 0, 1}, KeyCase{"keypad enter", false, 0, 1},
+                             KeyCase{"w", false, 0, 0}, KeyCase{"space", true, 1, 0}, KeyCase{"return", true, 0, 0}}) {
+        SCOPED_TRACE(std::string(c.key) + (c.vsComputer ? " against the computer" : ""));
+        this->boot();
+        this->play(c.vsComputer);
+        if (c.vsComputer) this->brace();
+        int blueJumps = this->blue().jumps;
+        this->tapKey(c.key);
+        EXPECT_EQ(this->presses(true), c.redTaps);
+        EXPECT_EQ(this->red().jumps, c.redTaps);
+        if (!c.vsComputer) {
+            EXPECT_EQ(this->presses(false), c.blueTaps);
+            EXPECT_EQ(this->blue().jumps, blueJumps + c.blueTaps);
+        } else {
+            EXPECT_EQ(this->presses(false), 0) << "the computer's pad takes no key";
+        }
+    }
+}
+
+// Keys pressed during the countdown or under the winner screen do nothing, and one held from
+// the countdown into the play does nothing until it is pressed again.
+TYPED_TEST_P(TapDuelContract, ButtonKeysAnswerOnlyThroughTheInputGate) {
+    this->open();
+    this->chooseMode(false);
+    this->tapKey("space");
+    this->key("return", true);
+    this->wait(kPastTheCountdown);
+    ASSERT_TRUE(this->game()->boutOpen());
+    this->step(3);
+    EXPECT_EQ(this->presses(true), 0);
+    EXPECT_EQ(this->presses(false), 0) << "held since the countdown";
+    this->key("return", false);
+    this->step();
+    this->tapKey("return");
+    EXPECT_EQ(this->presses(false), 1);
+
+    // Red's key alone wins the match; the winner screen then takes no key.
+    for (int i = 0; i < 60 * 60 && this->game()->currentState != GameState::GameOver; i += 10) {
+        this->tapKey("space");
+        this->step(8);
+    }
+    ASSERT_EQ(this->game()->currentState, GameState::GameOver);
+    this->wait(1.0f);
+    int redJumps = this->red().jumps, blueJumps = this->blue().jumps;
+    this->tapKey("space");
+    this->tapKey("return");
+    EXPECT_EQ(this->red().jumps, redJumps);
+    EXPECT_EQ(this->blue().jumps, blueJumps);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(TapDuelContract, TapsAfterTheDecisionDoNothingUntilTheNextBoutIsSetUp,
+                            EachButtonKeyTapsItsSidesPadOnce, ButtonKeysAnswerOnlyThroughTheInputGate,
                             ThreeBoutsWinTheMatchAndTheWinnerIsShownOnce,
                             AMatchAgainstTheComputerEndsOnTheWinnerScreenAndGoesHome,
                             AFigureThatSlidesOverAfterTheLastTapLosesTheBout, TheComputerTapsAtItsDifficultysRate,

@@ -27,6 +27,11 @@ TEST_F(MatchTest, DuringTheCountdownNothingMovesAndTheComputerWaitsForItsStart) 
     EXPECT_GE(ai().decisions(), 1u);
     EXPECT_EQ(slimes().liveSlimes().size(), 2u);
     wait(0.5f);
+    EXPECT_EQ(red().position(), r0) << "a key held since the countdown walks nobody";
+    key("w", false);
+    step();
+    key("w", true);
+    wait(0.5f);
     key("w", false);
     EXPECT_GT(red().position().y, r0.y + 0.5f) << "red walks once the arena is alive";
 }
