@@ -18,10 +18,11 @@ set(below_services base services)
 set(below_feedback ${below_services} feedback)
 set(below_match ${below_feedback} match)
 set(below_tournament ${below_match} tournament)
-set(below_front ${below_tournament} front)
-# The kit serves the mini-games; it sees the match framework but not the front end.
+# The kit serves the mini-games; it sees the match framework but not the front end, which
+# may show what the kit defines (the controls line of the mode panel).
 set(below_kit ${below_tournament} kit)
-set(shared_folders base services feedback match tournament front kit)
+set(below_front ${below_kit} front)
+set(shared_folders base services feedback match tournament kit front)
 # Whatever a mini-game may use: every shared folder.
 set(below_levels ${shared_folders})
 

@@ -10,6 +10,7 @@
 #include "game/match/game_manager.hpp"
 #include "game/match/player_selection_screen.hpp"
 #include "game/front/slider_animation.hpp"
+#include "game/kit/side_keys.hpp"
 #include "game/feedback/sound_manager.hpp"
 #include "game/match/ui_manager.hpp"
 #include "game/base/ui_style.hpp"
@@ -115,12 +116,12 @@ void buildDifficultySlider(GameObject& card, UIManager& ui) {
 void buildHowToPlay(GameObject& card, GameObject& panel, GameManager& gm) {
     Label& line = placeLabel(card, "howToPlay", "", 40, kInk, {0.5f, 1}, {0, -625}, {820, 100});
     line.setAutoFit(28, 40);
-    placeLabel(card, "controlsLine", kControlsLine, 34, kGrey, {0.5f, 1}, {0, -712}, {820, 56}, false)
+    placeLabel(card, "controlsLine", controlsLine(), 34, kGrey, {0.5f, 1}, {0, -712}, {820, 56}, false)
         .setAutoFit(24, 34);
     Label& top = placeLabel(panel, "howToPlayTop", "", 40, Colors::white, {0.5f, 1}, {0, -125}, {1000, 80});
     top.setAutoFit(24, 40);
     turnForBlue(rectOf(top));
-    Label& keys = placeLabel(panel, "controlsLineTop", kControlsLine, 30, Color::rgb(200, 204, 220), {0.5f, 1},
+    Label& keys = placeLabel(panel, "controlsLineTop", controlsLine(), 30, Color::rgb(200, 204, 220), {0.5f, 1},
                              {0, -50}, {1000, 50}, false);
     keys.setAutoFit(20, 30);
     turnForBlue(rectOf(keys));

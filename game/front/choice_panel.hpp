@@ -15,9 +15,6 @@ namespace fo::game {
 class UIManager;
 class GameManager;
 
-// The keys and pads of each side, as every game binds them.
-inline constexpr const char* kControlsLine = "Red: WASD + Space \u00b7 Blue: arrows + Enter";
-
 void buildChoicePanel(GameObject& canvas, UIManager& ui, GameManager& gm, Runtime* rt);
 
 }  // namespace fo::game

@@ -7,7 +7,7 @@
 namespace fo::game {
 
 const char* controlsLine() {
-    return "Red: WASD + Space (Left Shift) - Blue: arrows + Enter (Right Shift) - pads: stick/dpad + A (B)";
+    return "Red: WASD + Space \u00b7 Blue: arrows + Enter";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/ui/slider.hpp"
 #include "game/front/choice_panel.hpp"
 #include "game/front/custom_slider_handle.hpp"
+#include "game/kit/side_keys.hpp"
 #include "game/front/difficulty_slider_rules.hpp"
 #include "game/match/player_selection_screen.hpp"
 #include "engine/ui/ui_builder.hpp"
@@ -92,9 +93,9 @@ TEST_F(ChoicePanelTest, SaysHowToPlayTheOpenGameToBothEnds) {
     }
     EXPECT_FLOAT_EQ(component<RectTransform>(top)->rotation, 180);
     EXPECT_FLOAT_EQ(component<RectTransform>(std::string(kCard) + "/howToPlay")->rotation, 0);
-    EXPECT_EQ(labelText(std::string(kCard) + "/controlsLine"), kControlsLine);
-    EXPECT_EQ(labelText("Canvas/choicePanel/controlsLineTop"), kControlsLine);
-    EXPECT_NE(std::string(kControlsLine).find("WASD + Space"), std::string::npos);
+    EXPECT_EQ(labelText(std::string(kCard) + "/controlsLine"), controlsLine());
+    EXPECT_EQ(labelText("Canvas/choicePanel/controlsLineTop"), controlsLine());
+    EXPECT_NE(std::string(controlsLine()).find("WASD + Space"), std::string::npos);
 }
 
 struct SliderCase {

@@ -172,9 +172,9 @@ TEST_F(SideKeysTest, AStickLeanedFarIsOnePressOfThatDirection) {
     EXPECT_TRUE(red.released(rt(), SideControl::Right));
 }
 
-TEST(ControlsLine, NamesBothSidesKeysAndThePads) {
+TEST(ControlsLine, NamesBothSidesKeysAndButtons) {
     const std::string line = controlsLine();
-    for (const char* word : {"WASD", "Space", "Left Shift", "arrows", "Enter", "Right Shift", "pad"})
+    for (const char* word : {"Red", "WASD", "Space", "Blue", "arrows", "Enter"})
         EXPECT_NE(line.find(word), std::string::npos) << word;
 }
 
