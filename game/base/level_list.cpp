@@ -72,6 +72,28 @@ std::optional<std::string> LevelList::whyNotOpenable(int index) const {
            (built.empty() ? "no level is built yet" : "built levels: " + built) + " (see --list)";
 }
 
+PanelPlacement PanelPlacement::rightEdgeMiddle() {
+    constexpr float in = -(kPanelButtonSize / 2 + 16), apart = kPanelButtonSize / 2 + 14;
+    return {.restart = {{1, 0.5f}, {in, -apart}}, .exit = {{1, 0.5f}, {in, apart}}};
+}
+
+PanelPlacement PanelPlacement::bottomRightCorner() {
+    constexpr float up = kPanelButtonSize / 2 + 24, in = kPanelButtonSize / 2 + 24;
+    return {.restart = {{1, 0}, {-in - kPanelButtonSize - 28, up}}, .exit = {{1, 0}, {-in, up}}};
+}
+
+PanelPlacement PanelPlacement::bottomColumn(float in) {
+    constexpr float low = kPanelButtonSize / 2 + 20;
+    return {.restart = {{1, 0}, {-in, low}}, .exit = {{1, 0}, {-in, low + kPanelButtonSize + 24}}};
+}
+
+PanelPlacement panelPlacement(const LevelTraits& traits) {
+    PanelPlacement p = traits.panel;
+    // The raised exit keeps clear of a busy lower right edge.
+    if (traits.raisedExitButton) p.exit.offset.y += 200;
+    return p;
+}
+
 LevelList allLevels() {
     // The order is fixed: the tournament plays neighbours by number, and the keys are stored
     // on players' devices. A game that is built carries its traits in its registration;
