@@ -7,6 +7,7 @@
 
 #include "game/base/level_icons.hpp"
 #include "game/base/pref_keys.hpp"
+#include "game/base/ui_style.hpp"
 
 namespace fo::game {
 
@@ -78,7 +79,8 @@ PanelPlacement PanelPlacement::rightEdgeMiddle() {
 }
 
 PanelPlacement PanelPlacement::bottomRightCorner() {
-    constexpr float up = kPanelButtonSize / 2 + 24, in = kPanelButtonSize / 2 + 24;
+    // Low down: a table's drawn rail reaches below its colliders.
+    constexpr float up = kPanelButtonSize / 2 + 8, in = kPanelButtonSize / 2 + 24;
     return {.restart = {{1, 0}, {-in - kPanelButtonSize - 28, up}}, .exit = {{1, 0}, {-in, up}}};
 }
 
@@ -154,8 +156,8 @@ SpriteRecipe levelPicture(const LevelEntry& entry) {
     if (initials.size() > 3) initials.resize(3);
     SpriteRecipe r;
     r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.3f, Color::rgb(255, 196, 61)});
-    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.3f, Colors::red});
-    r.add(SpriteCircle{{0.45f, 0.45f}, 0.3f, Colors::blue});
+    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.3f, style::kRed});
+    r.add(SpriteCircle{{0.45f, 0.45f}, 0.3f, style::kBlue});
     r.add(SpriteText{initials, 0.8f, Color::rgb(40, 40, 60), TextAlign::centered(), {0, 0}, true});
     return r;
 }

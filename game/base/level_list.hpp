@@ -53,7 +53,7 @@ struct PanelPlacement {
 
 // The in-game buttons' side, in canvas units: large enough for a thumb, small enough for
 // the margins the games leave.
-inline constexpr float kPanelButtonSize = 100;
+inline constexpr float kPanelButtonSize = 92;
 
 // The few ways a mini-game asks the shared screens to treat it differently. They are data
 // of the game, so the match framework asks the open game's entry and never its number.
