@@ -6,6 +6,8 @@
 #include "engine/core/runtime.hpp"
 #include "game/back_keys.hpp"
 #include "game/front/choice_panel.hpp"
+#include "game/front/panel_icons.hpp"
+#include "game/base/level_list.hpp"
 #include "game/match/count_down.hpp"
 #include "game/match/game_manager.hpp"
 #include "game/match/pause_prompt.hpp"
@@ -27,11 +29,21 @@ void clickSound(Runtime* rt) {
     if (SoundManager* s = SoundManager::Instance(*rt)) s->ButtonClickSound();
 }
 
-Button& roundButton(GameObject& parent, const char* name, const char* glyph, Color face, Vec2 pos) {
-    Button& b = makeButton(parent, name, glyph, face);
+// A round button with a drawn picture on it and a light rim, so it reads on a dark table
+// and a pale floor alike.
+Button& iconButton(GameObject& parent, const char* name, Color face, const SpriteRecipe& icon) {
+    Button& b = makeButton(parent, name, "", face);
     Image* img = b.gameObject().getComponent<Image>();
     img->shape = ImageShape::Ellipse;
-    rectOf(b).setAnchored({1, 0.5f}, {1, 0.5f}, pos, {120, 120});
+    rectOf(b).sizeDelta = {kPanelButtonSize, kPanelButtonSize};
+    Image& rim = makeImage(b.gameObject(), "Rim", Color::rgb(255, 255, 255, 200), ImageShape::Ring);
+    rim.ringThickness = 5;
+    rim.raycastTarget = false;
+    rectOf(rim).setFill();
+    Image& picture = makeImage(b.gameObject(), "Icon", Colors::white, ImageShape::Sprite);
+    picture.sprite = icon;
+    picture.raycastTarget = false;
+    rectOf(picture).setStretch(24, 24, 24, 24);
     return b;
 }
 
@@ -39,9 +51,13 @@ void buildInGamePanel(GameObject& canvas, UIManager& ui) {
     RectTransform& r = makeUiObject(canvas, "inGamePanel");
     r.setFill();
     GameObject& p = r.gameObject();
-    // At the right edge on the middle line, where neither side plays.
-    Button& restart = roundButton(p, "restartButton", "R", kGold, {-60, -150});
-    Button& exit = roundButton(p, "resetButton", "X", kRedDeep, {-60, 0});
+    // Neither face is a side's colour: both buttons serve both players. Each game moves
+    // them into the margin it leaves when it opens.
+    Button& restart = iconButton(p, "restartButton", kGold, restartIcon(kInk));
+    Button& exit = iconButton(p, "resetButton", kNight, exitIcon(kPaper, kNight));
+    const PanelPlacement place = PanelPlacement::rightEdgeMiddle();
+    for (auto [button, at] : {std::pair{&restart, place.restart}, std::pair{&exit, place.exit}})
+        rectOf(*button).setAnchored(at.anchor, {0.5f, 0.5f}, at.offset, {kPanelButtonSize, kPanelButtonSize});
     Label& result = placeLabel(p, "resultText", "", 110, Colors::white, {0.5f, 0.5f}, {0, 0}, {760, 160});
     ui.restartButton = Handle<Button>(&restart);
     ui.resetButton = Handle<Button>(&exit);

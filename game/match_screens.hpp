@@ -1,7 +1,7 @@
 // The screens of a match shared by every mini-game: the mode choice with the game's
-// picture and the difficulty, the in-game panel (restart and exit at the right edge, clear
-// of both play areas), the countdown, the turn markers, the red and blue win screens, the
-// rating prompt and the tournament screens. Each is wired into the UIManager.
+// picture and the difficulty, the in-game panel (restart and exit in the margin the open
+// game leaves clear of its play), the countdown, the turn markers, the red and blue win
+// screens, the rating prompt and the tournament screens. Each is wired into the UIManager.
 #pragma once
 
 namespace fo {

@@ -1,4 +1,5 @@
 #include "game/base/level_icons.hpp"
+#include "game/base/ui_style.hpp"
 
 #include <cmath>
 #include <functional>
@@ -13,8 +14,8 @@ using V = Vec2;
 
 constexpr Color kWhite = Color::rgb(250, 250, 250);
 constexpr Color kInk = Color::rgb(34, 36, 48);
-constexpr Color kRedSide = Color::rgb(232, 65, 75);
-constexpr Color kBlueSide = Color::rgb(52, 120, 230);
+constexpr Color kRedSide = style::kRed;
+constexpr Color kBlueSide = style::kBlue;
 constexpr Color kGold = Color::rgb(255, 196, 61);
 constexpr Color kSteel = Color::rgb(190, 198, 210);
 constexpr Color kWood = Color::rgb(160, 104, 60);

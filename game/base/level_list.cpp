@@ -7,6 +7,7 @@
 
 #include "game/base/level_icons.hpp"
 #include "game/base/pref_keys.hpp"
+#include "game/base/ui_style.hpp"
 
 namespace fo::game {
 
@@ -76,6 +77,29 @@ std::optional<std::string> LevelList::whyNotOpenable(int index) const {
            (built.empty() ? "no level is built yet" : "built: " + built);
 }
 
+PanelPlacement PanelPlacement::rightEdgeMiddle() {
+    constexpr float in = -(kPanelButtonSize / 2 + 16), apart = kPanelButtonSize / 2 + 14;
+    return {.restart = {{1, 0.5f}, {in, -apart}}, .exit = {{1, 0.5f}, {in, apart}}};
+}
+
+PanelPlacement PanelPlacement::bottomRightCorner() {
+    // Low down: a table's drawn rail reaches below its colliders.
+    constexpr float up = kPanelButtonSize / 2 + 8, in = kPanelButtonSize / 2 + 24;
+    return {.restart = {{1, 0}, {-in - kPanelButtonSize - 28, up}}, .exit = {{1, 0}, {-in, up}}};
+}
+
+PanelPlacement PanelPlacement::bottomColumn(float in) {
+    constexpr float low = kPanelButtonSize / 2 + 20;
+    return {.restart = {{1, 0}, {-in, low}}, .exit = {{1, 0}, {-in, low + kPanelButtonSize + 24}}};
+}
+
+PanelPlacement panelPlacement(const LevelTraits& traits) {
+    PanelPlacement p = traits.panel;
+    // The raised exit keeps clear of a busy lower right edge.
+    if (traits.raisedExitButton) p.exit.offset.y += 200;
+    return p;
+}
+
 LevelList allLevels() {
     // The order is fixed: the tournament plays neighbours by number, and the keys are stored
     // on players' devices. A game that is built carries its traits in its registration;
@@ -136,8 +160,8 @@ SpriteRecipe levelPicture(const LevelEntry& entry) {
     if (initials.size() > 3) initials.resize(3);
     SpriteRecipe r;
     r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.3f, Color::rgb(255, 196, 61)});
-    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.3f, Colors::red});
-    r.add(SpriteCircle{{0.45f, 0.45f}, 0.3f, Colors::blue});
+    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.3f, style::kRed});
+    r.add(SpriteCircle{{0.45f, 0.45f}, 0.3f, style::kBlue});
     r.add(SpriteText{initials, 0.8f, Color::rgb(40, 40, 60), TextAlign::centered(), {0, 0}, true});
     return r;
 }

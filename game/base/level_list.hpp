@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace fo {
@@ -22,9 +23,43 @@ using LevelBuilder = std::function<void(GameObject& root)>;
 // The mini-game's picture, in sprite units of roughly -1..1.
 using LevelPicture = std::function<SpriteRecipe()>;
 
+// Where one of the in-game panel's buttons sits: a point of the screen (0..1, from the
+// bottom left) and an offset from it in canvas units.
+struct PanelButtonPlace {
+    Vec2 anchor{1, 0.5f};
+    Vec2 offset{};
+
+    bool operator==(const PanelButtonPlace&) const = default;
+};
+
+// The restart and exit buttons of the in-game panel, placed together in a margin the game
+// never plays in.
+struct PanelPlacement {
+    PanelButtonPlace restart;
+    PanelButtonPlace exit;
+
+    // The right edge across the middle line: the margin beside a board or field that leaves
+    // the sides of the screen free. The exit sits on the blue side of the line, the restart
+    // on the red side, each a button's width in from the edge.
+    static PanelPlacement rightEdgeMiddle();
+    // Side by side in the bottom right corner, under a table that fills the width.
+    static PanelPlacement bottomRightCorner();
+    // One above the other at the bottom, their middle `in` canvas units from the right
+    // edge: the gap a game leaves between the red side's own controls.
+    static PanelPlacement bottomColumn(float in);
+
+    bool operator==(const PanelPlacement&) const = default;
+};
+
+// The in-game buttons' side, in canvas units: large enough for a thumb, small enough for
+// the margins the games leave.
+inline constexpr float kPanelButtonSize = 92;
+
 // The few ways a mini-game asks the shared screens to treat it differently. They are data
 // of the game, so the match framework asks the open game's entry and never its number.
 struct LevelTraits {
+    // Where the restart and exit buttons go.
+    PanelPlacement panel = PanelPlacement::rightEdgeMiddle();
     // The exit button sits higher: the game's right edge is busy lower down.
     bool raisedExitButton = false;
     // On a screen no taller than 9:16 the camera sees a unit more at top and bottom.
@@ -38,6 +73,9 @@ struct LevelTraits {
 
     bool operator==(const LevelTraits&) const = default;
 };
+
+// The panel's placement as the game asks for it, the raised exit button included.
+PanelPlacement panelPlacement(const LevelTraits& traits);
 
 struct LevelEntry {
     std::string key;    // "SeaBattle": ASCII letters and digits only

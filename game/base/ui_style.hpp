@@ -12,10 +12,17 @@ namespace fo::game::style {
 inline constexpr Color kInk = Color::rgb(28, 30, 40);
 inline constexpr Color kPaper = Color::rgb(246, 244, 238);
 inline constexpr Color kNight = Color::rgb(34, 38, 56);
-inline constexpr Color kRed = Color::rgb(232, 65, 75);
-inline constexpr Color kRedDeep = Color::rgb(178, 36, 50);
-inline constexpr Color kBlue = Color::rgb(52, 120, 230);
-inline constexpr Color kBlueDeep = Color::rgb(28, 74, 170);
+// The two sides. Red is a light warm red-orange and blue a deep blue, so they differ in
+// lightness as well as hue: a player who does not see the hues, or a grey screenshot,
+// still tells them apart. Every red or blue of a side, pale or deep, comes from here.
+inline constexpr Color kRed = Color::rgb(240, 90, 60);
+inline constexpr Color kRedDeep = Color::rgb(196, 56, 44);
+inline constexpr Color kRedLight = Color::rgb(255, 180, 164);
+inline constexpr Color kRedTint = Color::rgb(255, 230, 222);  // red's ground and turn
+inline constexpr Color kBlue = Color::rgb(40, 80, 200);
+inline constexpr Color kBlueDeep = Color::rgb(22, 44, 130);
+inline constexpr Color kBlueLight = Color::rgb(124, 160, 236);
+inline constexpr Color kBlueTint = Color::rgb(192, 208, 245);  // blue's ground and turn
 inline constexpr Color kGold = Color::rgb(255, 196, 61);
 inline constexpr Color kGreen = Color::rgb(60, 190, 90);
 inline constexpr Color kGrey = Color::rgb(120, 124, 140);

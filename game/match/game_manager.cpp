@@ -17,6 +17,19 @@
 
 namespace fo::game {
 
+namespace {
+
+// Each game says where the in-game buttons keep clear of its play.
+void placePanelButton(const Handle<Button>& button, const PanelButtonPlace& place) {
+    Button* b = button.get();
+    RectTransform* r = b ? b->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!r) return;
+    r->anchorMin = r->anchorMax = place.anchor;
+    r->anchoredPosition = place.offset;
+}
+
+}  // namespace
+
 const LevelList& GameManager::levelList() const { return levelListOf(runtime()); }
 
 std::vector<std::string> GameManager::levelNamesForPrefs() const {
@@ -105,10 +118,9 @@ bool GameManager::LoadLevelByHomeScreen(int levelNum) {
     if (root) root->setActive(true);
     if (ui) {
         setActive(ui->HomeSCreen, false);
-        if (Button* b = ui->resetButton.get()) {
-            if (auto* r = b->gameObject().getComponent<RectTransform>())
-                r->anchoredPosition = currentTraits().raisedExitButton ? Vec2{-60, 200} : Vec2{-60, 0};
-        }
+        const PanelPlacement place = panelPlacement(currentTraits());
+        placePanelButton(ui->restartButton, place.restart);
+        placePanelButton(ui->resetButton, place.exit);
     }
     return true;
 }

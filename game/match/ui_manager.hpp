@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "game/base/scene_singleton.hpp"
+#include "game/base/ui_style.hpp"
 
 namespace fo::game {
 
@@ -32,8 +33,8 @@ public:
     Handle<ScrollView> _contentTransform;  // the home list; its scroll is saved as "contYVal"
     bool isTest = false;
     std::vector<Handle<GameObject>> panelToBlockInput;
-    Color bgColorPlayer_1 = Color::rgb(255, 225, 225);
-    Color bgColorPlayer_2 = Color::rgb(222, 234, 255);
+    Color bgColorPlayer_1 = style::kRedTint;
+    Color bgColorPlayer_2 = style::kBlueTint;
     Color bgColorDefault = Color::rgb(240, 240, 240);
     Handle<Label> resultText;
     Handle<Button> restartButton, resetButton, pvpBtn, pvAiBtn;

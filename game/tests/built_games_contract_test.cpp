@@ -189,7 +189,7 @@ TEST_P(RestartTest, KeepsAMatchPlayableAndIsRefusedOnceDecided) {
             EXPECT_TRUE(ui().DetectInput());
             break;
         case Phase::Decided:
-            tapWhere(kRestart);  // under the win screen
+            EXPECT_TRUE(engine->whyPressMisses(kRestart)) << "under the win screen";
             l.RestartGame();
             EXPECT_EQ(l.matchGeneration(), generation);
             EXPECT_TRUE(logged("debug", "RestartGame ignored"));
@@ -224,7 +224,9 @@ TEST_P(ExitTest, LeavesForTheHomeScreenOnceAtNormalSpeed) {
             press(kExit);
             break;
         case Phase::Decided:
-            tapWhere(kExit);  // under the win screen: the decided match leaves on its own
+            // Under the win screen (whose own buttons may sit where it was): the decided
+            // match leaves on its own.
+            EXPECT_TRUE(engine->whyPressMisses(kExit));
             l.ResetGame();
             EXPECT_TRUE(logged("debug", "ResetGame ignored"));
             break;

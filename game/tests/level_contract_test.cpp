@@ -250,7 +250,8 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
         EXPECT_FLOAT_EQ(cam->transform().localPosition.y, c.y) << c.level;
         EXPECT_FLOAT_EQ(l->AdjustedSize(), c.size);
         auto* r = ui().resetButton->gameObject().getComponent<RectTransform>();
-        EXPECT_EQ(r->anchoredPosition, (c.level == 16 || c.level == 30) ? Vec2(-60, 200) : Vec2(-60, 0));
+        const bool raised = c.level == 16 || c.level == 30;
+        EXPECT_EQ(r->anchoredPosition, panelPlacement({.raisedExitButton = raised}).exit.offset) << c.level;
     }
 }
 

@@ -34,7 +34,8 @@ protected:
 TEST_F(LevelTraitsTest, TheScreensFollowTheGamesTraitsNotItsNumber) {
     Level_Dummy* l = playing(1);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(exitButtonPlace(), Vec2(-60, 200));
+    EXPECT_EQ(exitButtonPlace(), panelPlacement({.raisedExitButton = true}).exit.offset);
+    EXPECT_GT(exitButtonPlace().y, PanelPlacement::rightEdgeMiddle().exit.offset.y);
     EXPECT_FLOAT_EQ(cameraSize(), 6);
     EXPECT_FLOAT_EQ(Camera::main(rt().scene())->transform().localPosition.y, -1);
     prefs().setInt("PingPong_Round", 2);
@@ -56,7 +57,7 @@ TEST_F(LevelTraitsTest, AGameAskingForARatingGetsThePromptInPlaceOfTheAd) {
 TEST_F(LevelTraitsTest, AGameRegisteredAtASpecialNumberIsPlainUnlessItSaysSo) {
     Level_Dummy* l = open(30);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(exitButtonPlace(), Vec2(-60, 0));
+    EXPECT_EQ(exitButtonPlace(), PanelPlacement::rightEdgeMiddle().exit.offset);
     EXPECT_FLOAT_EQ(cameraSize(), 5);
 }
 

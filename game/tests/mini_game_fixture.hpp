@@ -30,6 +30,8 @@ struct MiniGameBoot {
     bool render = false;
     // Runs on the fresh preferences before the game is installed.
     std::function<void(PrefStore&)> beforeInstall;
+    // The screen, in pixels: 9:16 unless a test asks for a taller one.
+    int width = 540, height = 960;
 };
 
 // The countdown is 1.5 s; this is the first frame of play after it.
@@ -89,6 +91,8 @@ private:
         config.memoryStore = true;
         config.render = boot.render;
         config.seed = boot.seed;
+        config.width = boot.width;
+        config.height = boot.height;
         std::string error;
         engine = Engine::create(config, &error);
         ASSERT_TRUE(engine) << error;

@@ -30,8 +30,8 @@ constexpr float kBodyRadius = 0.42f;
 constexpr float kMass = 20;
 constexpr float kDrag = 3;
 
-constexpr Color kRedGrass = Color::rgb(255, 222, 222);
-constexpr Color kBlueGrass = Color::rgb(220, 233, 255);
+constexpr Color kRedGrass = style::kRedTint;
+constexpr Color kBlueGrass = style::kBlueTint;
 constexpr Color kLane = Color::rgb(250, 246, 236);
 constexpr Color kMud = Color::rgb(150, 104, 66);
 constexpr Color kMudDark = Color::rgb(120, 80, 50);
@@ -255,12 +255,12 @@ SpriteRecipe drawLevel05() {
     r.add(SpriteRect{Rect{-1, -1, 2, 0.45f}, kRedGrass});
     r.add(SpriteRect{Rect{-1, 0.55f, 2, 0.45f}, kBlueGrass});
     r.add(SpriteRoundedRect{Rect{-0.85f, -0.3f, 1.7f, 0.6f}, 0.15f, kMud});
-    r.add(SpriteLine{{-0.85f, -0.3f}, {0.85f, -0.3f}, 0.06f, Colors::red});
-    r.add(SpriteLine{{-0.85f, 0.3f}, {0.85f, 0.3f}, 0.06f, Colors::blue});
+    r.add(SpriteLine{{-0.85f, -0.3f}, {0.85f, -0.3f}, 0.06f, style::kRed});
+    r.add(SpriteLine{{-0.85f, 0.3f}, {0.85f, 0.3f}, 0.06f, style::kBlue});
     r.add(SpriteLine{{0, -0.85f}, {0, 0.85f}, 0.08f, kRope});
     r.add(SpriteRect{Rect{-0.16f, -0.05f, 0.32f, 0.1f}, style::kGold});
-    r.add(SpriteCircle{{0, -0.62f}, 0.2f, Colors::red});
-    r.add(SpriteCircle{{0, 0.62f}, 0.2f, Colors::blue});
+    r.add(SpriteCircle{{0, -0.62f}, 0.2f, style::kRed});
+    r.add(SpriteCircle{{0, 0.62f}, 0.2f, style::kBlue});
     return r;
 }
 

@@ -49,14 +49,14 @@ Vec2 cellCentre(int x, int y) { return {(x - 1) * kCell, (y - 1) * kCell}; }
 // A bold cross in red: the same from both ends of the table.
 Handle<GameObject> crossMark(GameObject& cell) {
     GameObject& g = child(cell, "player1Sprite");
-    cross(g, 0.31f * kCell, 0.16f * kCell, Colors::red, kMark);
+    cross(g, 0.31f * kCell, 0.16f * kCell, style::kRed, kMark);
     return g.handle();
 }
 
 // A bold ring in blue.
 Handle<GameObject> noughtMark(GameObject& cell) {
     GameObject& g = child(cell, "player2Sprite");
-    ring(g, {}, 0.21f * kCell, 0.36f * kCell, Colors::blue, kMark);
+    ring(g, {}, 0.21f * kCell, 0.36f * kCell, style::kBlue, kMark);
     return g.handle();
 }
 
@@ -163,8 +163,8 @@ void buildLevel06(GameObject& root) {
     Level_06& level = root.addComponent<Level_06>();
     level.camSize = 5;
     level.bgColorDefault = Color::rgb(236, 236, 241);
-    level.bgColorPlayer_1 = Color::rgb(250, 205, 208);
-    level.bgColorPlayer_2 = Color::rgb(200, 219, 252);
+    level.bgColorPlayer_1 = style::kRedTint;
+    level.bgColorPlayer_2 = style::kBlueTint;
     level.popClips = {{"pop", 1, 1}, {"pop", 1, 1.12f}, {"place", 1, 1}};
     level.lineClips = {"line", 1, 1};
 
@@ -198,10 +198,10 @@ SpriteRecipe drawLevel06() {
         r.add(SpriteLine{{-0.82f, at}, {0.82f, at}, 0.05f, kGridLine});
     }
     auto cross = [&](Vec2 c) {
-        r.add(SpriteLine{c + Vec2{-0.17f, -0.17f}, c + Vec2{0.17f, 0.17f}, 0.09f, Colors::red});
-        r.add(SpriteLine{c + Vec2{-0.17f, 0.17f}, c + Vec2{0.17f, -0.17f}, 0.09f, Colors::red});
+        r.add(SpriteLine{c + Vec2{-0.17f, -0.17f}, c + Vec2{0.17f, 0.17f}, 0.09f, style::kRed});
+        r.add(SpriteLine{c + Vec2{-0.17f, 0.17f}, c + Vec2{0.17f, -0.17f}, 0.09f, style::kRed});
     };
-    auto nought = [&](Vec2 c) { r.add(SpriteRing{c, 0.11f, 0.2f, Colors::blue}); };
+    auto nought = [&](Vec2 c) { r.add(SpriteRing{c, 0.11f, 0.2f, style::kBlue}); };
     cross({-0.6f, -0.6f});
     cross({0, 0});
     cross({0.6f, 0.6f});

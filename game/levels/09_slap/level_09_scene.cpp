@@ -34,8 +34,8 @@ constexpr Vec2 kDodge{-0.9f, -4.9f};
 constexpr Vec2 kPalm{0.9f, 0.4f};  // the point tested, in the hand's units
 constexpr Vec2 kArrowAt{-1.95f, -1.5f};  // beside the ready hand
 
-constexpr Color kRedTable = Color::rgb(255, 222, 220);
-constexpr Color kBlueTable = Color::rgb(218, 230, 255);
+constexpr Color kRedTable = style::kRedTint;
+constexpr Color kBlueTable = style::kBlueTint;
 constexpr Color kMidLine = Color::rgb(255, 255, 255);
 constexpr Color kStar = Color::rgb(255, 200, 40);
 constexpr Color kStarRim = Color::rgb(255, 120, 30);

@@ -31,8 +31,8 @@ constexpr float kStartY = 0.62f;        // the wrestlers start a hair apart at t
 constexpr float kMass = 100;
 constexpr float kDrag = 4;
 
-constexpr Color kRedFloor = Color::rgb(255, 222, 222);
-constexpr Color kBlueFloor = Color::rgb(220, 233, 255);
+constexpr Color kRedFloor = style::kRedTint;
+constexpr Color kBlueFloor = style::kBlueTint;
 constexpr Color kStraw = Color::rgb(196, 150, 78);
 constexpr Color kClay = Color::rgb(236, 200, 140);
 constexpr Color kClayLine = Color::rgb(255, 248, 232);
@@ -217,12 +217,12 @@ SpriteRecipe drawLevel11() {
     r.add(SpriteRect{Rect{-1, -1, 2, 0.3f}, kRedFloor});
     r.add(SpriteRect{Rect{-1, 0.7f, 2, 0.3f}, kBlueFloor});
     r.add(SpriteRing{{0, 0}, 0.62f, 0.7f, kStraw});
-    r.add(SpriteLine{{-0.5f, -0.55f}, {0.5f, -0.55f}, 0.06f, Colors::red});
-    r.add(SpriteLine{{-0.5f, 0.55f}, {0.5f, 0.55f}, 0.06f, Colors::blue});
+    r.add(SpriteLine{{-0.5f, -0.55f}, {0.5f, -0.55f}, 0.06f, style::kRed});
+    r.add(SpriteLine{{-0.5f, 0.55f}, {0.5f, 0.55f}, 0.06f, style::kBlue});
     r.add(SpriteCircle{{0, -0.22f}, 0.22f, kSkin});
-    r.add(SpriteRing{{0, -0.22f}, 0.15f, 0.22f, Colors::red});
+    r.add(SpriteRing{{0, -0.22f}, 0.15f, 0.22f, style::kRed});
     r.add(SpriteCircle{{0, 0.22f}, 0.22f, kSkin});
-    r.add(SpriteRing{{0, 0.22f}, 0.15f, 0.22f, Colors::blue});
+    r.add(SpriteRing{{0, 0.22f}, 0.15f, 0.22f, style::kBlue});
     return r;
 }
 

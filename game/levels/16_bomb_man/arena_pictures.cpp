@@ -1,4 +1,5 @@
 #include "game/levels/16_bomb_man/arena_pictures.hpp"
+#include "game/base/ui_style.hpp"
 
 #include <vector>
 
@@ -109,7 +110,7 @@ SpriteRecipe arenaPicture() {
     r.add(SpriteRect{{-0.37f, -0.45f, 0.24f, 0.66f}, Color::rgb(255, 160, 40)});
     r.add(SpriteCircle{{-0.25f, 0}, 0.12f, Color::rgb(255, 240, 170)});
     r.add(SpriteCircle{{0.5f, 0.55f}, 0.2f, kInk});
-    r.add(SpriteCircle{{-0.6f, -0.65f}, 0.2f, Colors::red});
+    r.add(SpriteCircle{{-0.6f, -0.65f}, 0.2f, style::kRed});
     r.add(SpriteCircle{{0.6f, 0.05f}, 0.17f, kSlime});
     return r;
 }

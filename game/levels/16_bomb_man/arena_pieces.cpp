@@ -10,6 +10,7 @@
 #include "game/levels/16_bomb_man/arena_tags.hpp"
 #include "game/levels/16_bomb_man/level_16_bomb.hpp"
 #include "game/levels/16_bomb_man/level_16_slime.hpp"
+#include "game/base/ui_style.hpp"
 
 namespace fo::game {
 
@@ -102,7 +103,7 @@ Level_16_Slime* buildSlime(GameObject& parent, Vec2 at, bool huntsRed) {
     GameObject& shadow = child(g, "Shadow", {0.05f, -0.08f});
     picture(shadow, SpriteRecipe::circle(0.36f, Color::rgb(0, 0, 0, 60)), kShadow);
     GameObject& base = child(g, "_base");
-    Color rim = huntsRed ? Colors::red : Colors::blue;
+    Color rim = huntsRed ? style::kRed : style::kBlue;
     RecipeRenderer& look = picture(base, slimePicture(rim), kSlime);
     slime._base = base.handle();
     slime._renderer = Handle<RecipeRenderer>(&look);

@@ -162,7 +162,9 @@ void buildControls(GameObject& canvasObject, Level_16_BombMan& man) {
     Color side = red ? style::kRed : style::kBlue;
     Joystick& stick = makeJoystick(canvasObject, red ? "RedJoystick" : "BlueJoystick", JoystickMode::Floating);
     RectTransform& sr = rectOf(stick);
-    sr.setAnchored(red ? Vec2{0, 0} : Vec2{1, 1}, {0.5f, 0.5f}, red ? Vec2{330, 150} : Vec2{-330, -150}, {660, 300});
+    const Vec2 stickAt{kStickAreaWidth / 2, kStickAreaHeight / 2};
+    sr.setAnchored(red ? Vec2{0, 0} : Vec2{1, 1}, {0.5f, 0.5f}, red ? stickAt : -stickAt,
+                   {kStickAreaWidth, kStickAreaHeight});
     if (!red) style::turnForBlue(sr);
     stick.ringRadius = 118;
     stick.knobRadius = 52;
@@ -173,7 +175,9 @@ void buildControls(GameObject& canvasObject, Level_16_BombMan& man) {
 
     Image& face = makeImage(canvasObject, red ? "RedBombButton" : "BlueBombButton", side, ImageShape::Ellipse);
     RectTransform& br = rectOf(face);
-    br.setAnchored(red ? Vec2{1, 0} : Vec2{0, 1}, {0.5f, 0.5f}, red ? Vec2{-190, 150} : Vec2{190, -150}, {240, 240});
+    const Vec2 bombAt{-kBombButtonIn, kStickAreaHeight / 2};
+    br.setAnchored(red ? Vec2{1, 0} : Vec2{0, 1}, {0.5f, 0.5f}, red ? bombAt : -bombAt,
+                   {kBombButtonSize, kBombButtonSize});
     if (!red) style::turnForBlue(br);
     Button& button = face.gameObject().addComponent<Button>();
     button.targetGraphic = Handle<Graphic>(&face);

@@ -11,6 +11,13 @@ class GameObject;
 
 namespace fo::game {
 
+// Each side's controls at its own end of the canvas: the stick's area from the corner
+// along the edge, the bomb button in the other corner. Between them, beside the bomb
+// button where the canvas is narrowest, stand the in-game buttons.
+inline constexpr float kStickAreaWidth = 600, kStickAreaHeight = 300;
+inline constexpr float kBombButtonSize = 240, kBombButtonIn = 190;
+inline constexpr float kPanelColumnIn = kBombButtonIn + kBombButtonSize / 2 + 70;
+
 void buildLevel16(GameObject& root);
 SpriteRecipe drawLevel16();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/graphics/renderer2d.hpp"
+#include "game/base/ui_style.hpp"
 
 namespace fo::game {
 
@@ -24,7 +25,7 @@ public:
     float hop = 0;           // lift while tumbling, in the object's units
     Color faceColor = Color::rgb(250, 248, 240);
     Color edgeColor = Color::rgb(70, 74, 90);
-    Color pipColor = Colors::red;
+    Color pipColor = style::kRed;
 
     void draw(Painter& painter) override;
     void inspect(Inspector& out) const override;

@@ -51,8 +51,6 @@ constexpr float kHomeSpacing = 0.36f;
 constexpr Color kBoardFace = Color::rgb(34, 38, 56);
 constexpr Color kSquareFace = Color::rgb(250, 250, 246);
 constexpr Color kCentreFace = Color::rgb(255, 226, 140);
-constexpr Color kRedLight = Color::rgb(255, 168, 172);
-constexpr Color kBlueLight = Color::rgb(160, 196, 255);
 constexpr Color kRing = Color::rgb(255, 214, 64);
 constexpr Color kQuarterFace = Color::rgb(52, 58, 82);
 
@@ -126,8 +124,8 @@ Color squareColour(Cell c) {
     const auto& red = ludo::PathCells(true);
     const auto& blue = ludo::PathCells(false);
     for (int i = ludo::kLoopSquaresWalked; i < ludo::kPathLength - 1; ++i) {
-        if (red[size_t(i)] == c) return kRedLight;
-        if (blue[size_t(i)] == c) return kBlueLight;
+        if (red[size_t(i)] == c) return style::kRedLight;
+        if (blue[size_t(i)] == c) return style::kBlueLight;
     }
     return kSquareFace;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/input/input_system.hpp"
+#include "game/base/ui_style.hpp"
 
 namespace fo::game {
 
@@ -62,8 +63,8 @@ void buildLevelDummy(GameObject& root) {
         r.size = {12, 10};
         r.color = color;
     };
-    half("RedHalf", Color::rgb(255, 226, 226), -5);
-    half("BlueHalf", Color::rgb(224, 234, 255), 5);
+    half("RedHalf", style::kRedTint, -5);
+    half("BlueHalf", style::kBlueTint, 5);
     GameObject& line = s.createObject("MidLine", &root);
     auto& l = line.addComponent<ShapeRenderer>();
     l.shape = ShapeRenderer::Shape::Rect;
@@ -74,10 +75,10 @@ void buildLevelDummy(GameObject& root) {
 SpriteRecipe drawLevelDummy() {
     SpriteRecipe r;
     r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.25f, Color::rgb(246, 244, 238)});
-    r.add(SpriteRect{Rect{-1, -1, 2, 1}, Color::rgb(255, 226, 226)});
-    r.add(SpriteRect{Rect{-1, 0, 2, 1}, Color::rgb(224, 234, 255)});
-    r.add(SpriteCircle{{0, -0.5f}, 0.3f, Colors::red});
-    r.add(SpriteCircle{{0, 0.5f}, 0.3f, Colors::blue});
+    r.add(SpriteRect{Rect{-1, -1, 2, 1}, style::kRedTint});
+    r.add(SpriteRect{Rect{-1, 0, 2, 1}, style::kBlueTint});
+    r.add(SpriteCircle{{0, -0.5f}, 0.3f, style::kRed});
+    r.add(SpriteCircle{{0, 0.5f}, 0.3f, style::kBlue});
     r.add(SpriteLine{{-1, 0}, {1, 0}, 0.06f, Color::rgb(40, 40, 60)});
     return r;
 }
