@@ -103,4 +103,16 @@ public:
     }
 };
 
+// A bout played by two tapping fingers: who taps how often, and who must win it.
+struct BoutCase {
+    const char* name;
+    int redEvery, blueEvery;  // frames between taps; 0: that side does not tap
+    bool redWins;
+};
+inline std::string boutCaseName(const ::testing::TestParamInfo<BoutCase>& info) { return info.param.name; }
+
+// A game's fixture with a bout to play from a table.
+template <class Game>
+class BoutTest : public TapDuelTest<Game>, public ::testing::WithParamInterface<BoutCase> {};
+
 }  // namespace fo::game::testing

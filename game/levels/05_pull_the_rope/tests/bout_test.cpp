@@ -7,13 +7,7 @@
 namespace fo::game::testing {
 namespace {
 
-struct BoutCase {
-    const char* name;
-    int redEvery, blueEvery;  // frames between taps; 0: that side does not tap
-    bool redWins;
-};
-
-class BoutWinnerTest : public RopeTest, public ::testing::WithParamInterface<BoutCase> {};
+using BoutWinnerTest = BoutTest<PullTheRope>;
 
 TEST_P(BoutWinnerTest, TheFasterTapperDragsTheOtherIntoTheMud) {
     const BoutCase& c = GetParam();
@@ -34,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Rope, BoutWinnerTest,
                          ::testing::Values(BoutCase{"RedAlone", 6, 0, true}, BoutCase{"BlueAlone", 0, 6, false},
                                            BoutCase{"RedFaster", 5, 9, true}, BoutCase{"BlueFaster", 10, 4, false},
                                            BoutCase{"BlueJustFaster", 7, 6, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         boutCaseName);
 
 TEST_F(RopeTest, TheWinnersConfettiIsPutAwayForTheNextBout) {
     Level_05& g = play(false);

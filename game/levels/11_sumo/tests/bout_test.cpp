@@ -5,13 +5,7 @@
 namespace fo::game::testing {
 namespace {
 
-struct BoutCase {
-    const char* name;
-    int redEvery, blueEvery;  // frames between taps; 0: that side does not tap
-    bool redWins;
-};
-
-class BoutWinnerTest : public SumoTest, public ::testing::WithParamInterface<BoutCase> {};
+using BoutWinnerTest = BoutTest<Sumo>;
 
 TEST_P(BoutWinnerTest, TheFasterTapperPushesTheOtherOut) {
     const BoutCase& c = GetParam();
@@ -25,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Sumo, BoutWinnerTest,
                          ::testing::Values(BoutCase{"RedAlone", 6, 0, true}, BoutCase{"BlueAlone", 0, 6, false},
                                            BoutCase{"RedFaster", 5, 9, true}, BoutCase{"BlueFaster", 10, 4, false},
                                            BoutCase{"RedJustFaster", 6, 7, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         boutCaseName);
 
 }  // namespace
 }  // namespace fo::game::testing
