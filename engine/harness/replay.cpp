@@ -85,6 +85,15 @@ std::optional<ReplayScript> parseReplay(const std::string& text, const std::stri
             std::string state = nextWord(rest);
             if (c.text.empty() || (state != "down" && state != "up") || !noMore()) return fail("key needs NAME down|up");
             c.down = state == "down";
+        } else if (cmd == "wheel") {
+            c.kind = ReplayCommand::Kind::Wheel;
+            if (!number("X", c.position.x) || !number("Y", c.position.y) || !number("DY", c.notches) || !noMore())
+                return fail("wheel needs X Y DY");
+        } else if (cmd == "stick") {
+            c.kind = ReplayCommand::Kind::Stick;
+            if (!integer(c.pointerId) || c.pointerId < 0 || !number("X", c.position.x) || !number("Y", c.position.y) ||
+                !noMore() || std::fabs(c.position.x) > 1 || std::fabs(c.position.y) > 1)
+                return fail("stick needs PAD (0 or more) X Y (each -1..1)");
         } else if (cmd == "pref") {
             c.kind = ReplayCommand::Kind::PrefSet;
             std::string verb = nextWord(rest);

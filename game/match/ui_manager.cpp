@@ -4,6 +4,7 @@
 
 #include "engine/harness/services.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/match/game_manager.hpp"
 #include "game/base/enums.hpp"
 #include "game/base/pref_keys.hpp"
@@ -75,6 +76,9 @@ void UIManager::ChangeHomeText() {
 }
 
 void UIManager::update() {
+    // The keyboard moves through the menus only while one is up; in play its keys are the
+    // mini-game's.
+    if (auto* ui = runtime().findSystem<UiSystem>()) ui->menuNavigation = menuShown();
     if (AdsManager* ads = AdsManager::instance(runtime()); ads && ads->FirstTimeMinimunVal > 0)
         ads->FirstTimeMinimunVal -= time().deltaTime;
 }
@@ -127,6 +131,12 @@ void UIManager::ResetGame() {
     // A copy: outside a frame the load happens at once and frees this scene's name.
     std::string name = scene().name();
     runtime().loadScene(name);
+}
+
+bool UIManager::menuShown() const {
+    for (const Handle<GameObject>* h : {&HomeSCreen, &choicePanel})
+        if (GameObject* g = h->get(); g && g->activeInHierarchy()) return true;
+    return false;
 }
 
 bool UIManager::DetectInput() const {
