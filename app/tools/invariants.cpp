@@ -93,6 +93,8 @@ std::string InvariantChecker::heldWithoutFinger(bool fingersUp) {
     if (!fingersUp) return {};
     if (size_t n = engine_.input().pointersHeld(); n > 0)
         return std::to_string(n) + " pointer(s) still held after every finger lifted";
+    if (const auto& keys = engine_.input().keysHeld(); !keys.empty())
+        return "key '" + *keys.begin() + "' still held after every key was released";
     if (!justLifted) return {};
     std::vector<std::string> held = heldWidgets(engine_);
     if (!held.empty()) return "still held after every finger lifted: " + held.front();

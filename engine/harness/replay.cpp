@@ -81,9 +81,11 @@ std::optional<ReplayScript> parseReplay(const std::string& text, const std::stri
             if (c.text.empty()) return fail(cmd + " needs PATH");
         } else if (cmd == "key") {
             c.kind = ReplayCommand::Kind::Key;
-            c.text = nextWord(rest);
-            std::string state = nextWord(rest);
-            if (c.text.empty() || (state != "down" && state != "up") || !noMore()) return fail("key needs NAME down|up");
+            // Key names have spaces ("left shift", "pad0 a"): the state is the last word.
+            const size_t sp = rest.find_last_of(" \t");
+            const std::string state = sp == std::string::npos ? rest : rest.substr(sp + 1);
+            c.text = sp == std::string::npos ? "" : trim(rest.substr(0, sp));
+            if (c.text.empty() || (state != "down" && state != "up")) return fail("key needs NAME down|up");
             c.down = state == "down";
         } else if (cmd == "wheel") {
             c.kind = ReplayCommand::Kind::Wheel;
