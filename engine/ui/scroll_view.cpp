@@ -75,8 +75,8 @@ void ScrollView::scrollToShow(const RectTransform& item) {
     const Rect view = r->rect();
     const float top = view.y + view.h, bottom = view.y;
     // Scrolling down by d moves the content, and the item, up by d.
-    if (hi - lo > view.h || hi > top) scrollBy(hi - top);
-    else if (lo < bottom) scrollBy(lo - bottom);
+    if (hi - lo > view.h || hi > top) scrollBy(top - hi);
+    else if (lo < bottom) scrollBy(bottom - lo);
 }
 
 float ScrollView::localY(Vec2 screen) const {
