@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "the time scale is 0 with no ad flow running"},
         BreakCase{"PointerNeverLifted", [](Checked&, Engine& e) { e.input().pointerDown(4, {20, 20}); },
                   "1 pointer(s) still held after every finger lifted"},
+        BreakCase{"KeyNeverReleased", [](Checked&, Engine& e) { e.input().keyEvent("pad1 a", true); },
+                  "key 'pad1 a' still held after every key was released"},
         BreakCase{"ObjectsPilingUpAcrossReloads",
                   [](Checked& t, Engine& e) {
                       t.reload();
