@@ -68,6 +68,20 @@ void FrameStepper::down(int pointerId, Vec2 screen) { add(pointerLine("down", po
 void FrameStepper::move(int pointerId, Vec2 screen) { add(pointerLine("move", pointerId, screen)); }
 void FrameStepper::up(int pointerId) { add(pointerLine("up", pointerId, std::nullopt)); }
 
+void FrameStepper::key(const std::string& name, bool down) { add("key " + name + (down ? " down" : " up")); }
+
+void FrameStepper::wheel(Vec2 screen, float notches) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "wheel %.1f %.1f %g", screen.x, screen.y, notches);
+    add(buf);
+}
+
+void FrameStepper::stick(int pad, Vec2 value) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "stick %d %.3f %.3f", pad, value.x, value.y);
+    add(buf);
+}
+
 void FrameStepper::queue(const ReplayCommand& command, const std::string& source) {
     pending_.source = source;
     pending_.commands.push_back(command);
@@ -121,6 +135,8 @@ HeadlessResult runScriptByFrame(Engine& engine, const ReplayScript& script, std:
     }
     FrameStepper stepper(engine, nullptr);
     std::set<int> down;  // the script's fingers; a tap's finger lifts after its frame
+    std::set<std::string> keys;
+    std::set<int> sticks;  // pads whose stick is off centre
     size_t next = 0;
     uint64_t waitFrames = 0;
     for (uint64_t frame = 0; frame < total; ++frame) {
@@ -134,6 +150,14 @@ HeadlessResult runScriptByFrame(Engine& engine, const ReplayScript& script, std:
             }
             if (c.kind == K::Down) down.insert(c.pointerId);
             if (c.kind == K::Up) down.erase(c.pointerId);
+            if (c.kind == K::Key) {
+                if (c.down) keys.insert(c.text);
+                else keys.erase(c.text);
+            }
+            if (c.kind == K::Stick) {
+                if (c.position == Vec2{}) sticks.erase(c.pointerId);
+                else sticks.insert(c.pointerId);
+            }
             if (c.kind == K::Tap || c.kind == K::TapObject || c.kind == K::Press) tapping = true;
             stepper.queue(c, script.source);
         }
@@ -142,7 +166,7 @@ HeadlessResult runScriptByFrame(Engine& engine, const ReplayScript& script, std:
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (r.exitCode != 0) return r;
         if (afterFrame) {
-            std::string fault = afterFrame(frame, wall, down.empty() && !tapping);
+            std::string fault = afterFrame(frame, wall, down.empty() && keys.empty() && sticks.empty() && !tapping);
             if (!fault.empty()) return {1, fault};
         }
         if (waitFrames > 0) --waitFrames;

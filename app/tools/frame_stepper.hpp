@@ -31,6 +31,9 @@ public:
     void down(int pointerId, Vec2 screen);
     void move(int pointerId, Vec2 screen);
     void up(int pointerId);
+    void key(const std::string& name, bool down);
+    void wheel(Vec2 screen, float notches);
+    void stick(int pad, Vec2 value);
     // Any command of a parsed script, for the next frame.
     void queue(const ReplayCommand& command, const std::string& source);
 
@@ -66,8 +69,8 @@ std::string waitLines(uint64_t frames);
 
 // Runs a whole script frame by frame as runHeadless would (for `seconds` when given, else
 // until the script ends), calling `afterFrame` after each frame with the frame's index
-// (from 0), its wall time and whether every finger the script put down was lifted before
-// it; a non-empty answer stops the run with that failure (exit code 1).
+// (from 0), its wall time and whether everything the script held was let go before it:
+// every finger lifted, every key released, every stick centred; a non-empty answer stops the run with that failure (exit code 1).
 using AfterFrame = std::function<std::string(uint64_t frameIndex, double wallSeconds, bool fingersUp)>;
 HeadlessResult runScriptByFrame(Engine& engine, const ReplayScript& script, std::optional<float> seconds,
                                 const AfterFrame& afterFrame);

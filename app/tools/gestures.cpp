@@ -15,14 +15,15 @@ struct Weighted {
 
 // The mix per screen. The home screen leans on presses and flings so that every built
 // mini-game is opened in turn; inside a mini-game most gestures are play.
-constexpr std::array<Weighted, 7> kHomeMix{{{Kind::Widget, 35}, {Kind::Fling, 25}, {Kind::Tap, 10}, {Kind::Drag, 5},
-                                            {Kind::LongPress, 5}, {Kind::MultiTouch, 10}, {Kind::Idle, 10}}};
-constexpr std::array<Weighted, 7> kLevelMix{{{Kind::Tap, 30}, {Kind::Widget, 12}, {Kind::Drag, 15},
+constexpr std::array<Weighted, 9> kHomeMix{{{Kind::Widget, 35}, {Kind::Fling, 25}, {Kind::Tap, 10}, {Kind::Drag, 5},
+                                            {Kind::LongPress, 5}, {Kind::MultiTouch, 10}, {Kind::Idle, 10},
+                                            {Kind::Keys, 10}, {Kind::Wheel, 6}}};
+constexpr std::array<Weighted, 9> kLevelMix{{{Kind::Tap, 30}, {Kind::Widget, 12}, {Kind::Drag, 15},
                                              {Kind::LongPress, 8}, {Kind::MultiTouch, 23}, {Kind::Idle, 12},
-                                             {Kind::Fling, 0}}};
-constexpr std::array<Weighted, 7> kOtherMix{{{Kind::Tap, 25}, {Kind::Widget, 25}, {Kind::Drag, 10},
+                                             {Kind::Fling, 0}, {Kind::Keys, 15}, {Kind::Wheel, 2}}};
+constexpr std::array<Weighted, 9> kOtherMix{{{Kind::Tap, 25}, {Kind::Widget, 25}, {Kind::Drag, 10},
                                              {Kind::LongPress, 5}, {Kind::MultiTouch, 10}, {Kind::Idle, 25},
-                                             {Kind::Fling, 0}}};
+                                             {Kind::Fling, 0}, {Kind::Keys, 10}, {Kind::Wheel, 3}}};
 
 Kind pickKind(const ScreenState& s, Random& r) {
     const auto& mix = s.where == ScreenState::Where::Home      ? kHomeMix
@@ -56,6 +57,45 @@ public:
         return anywhere();
     }
     int singleFinger() { return r_.chance(0.5f) ? 0 : r_.range(1, 4); }
+
+    void key(size_t frame, const std::string& name, bool down) {
+        PointerAction a{PointerAction::Kind::Key};
+        a.key = name;
+        a.keyDown = down;
+        at(frame, a);
+    }
+    void stick(size_t frame, int pad, Vec2 value) { at(frame, {PointerAction::Kind::Stick, pad, value}); }
+
+    // A few keys, held a moment each, some at once; now and then a pad's stick swept
+    // about and let go.
+    void keys() {
+        const int n = r_.range(1, 5);
+        for (int i = 0; i < n; ++i) {
+            const std::string name = *r_.pick(monkeyKeys());
+            size_t start = size_t(r_.range(0, 12));
+            key(start, name, true);
+            key(start + size_t(r_.range(1, 30)), name, false);
+        }
+        if (r_.chance(0.3f)) {
+            int pad = r_.range(0, 2);
+            size_t frame = size_t(r_.range(0, 6));
+            for (int i = r_.range(1, 6); i > 0; --i, frame += size_t(r_.range(1, 10)))
+                stick(frame, pad, {r_.range(-1.0f, 1.0f), r_.range(-1.0f, 1.0f)});
+            stick(frame, pad, {});
+        }
+    }
+    void wheel() {
+        const bool overList = s_.list.w > 0 && s_.list.h > 0 && r_.chance(0.8f);
+        size_t frame = 0;
+        for (int i = r_.range(1, 7); i > 0; --i, frame += size_t(r_.range(1, 8))) {
+            Vec2 p = overList ? Vec2{r_.range(s_.list.x, s_.list.x + s_.list.w), r_.range(s_.list.y, s_.list.y + s_.list.h)}
+                              : anywhere();
+            PointerAction a{PointerAction::Kind::Wheel, 0, p};
+            a.notches = float(r_.range(1, 4)) * (r_.chance(0.5f) ? 1.0f : -1.0f);
+            at(frame, a);
+        }
+        g_.frames.resize(g_.frames.size() + size_t(r_.range(5, 30)));
+    }
 
     // One finger from `from` to `to` over `frames` frames, down at `start`.
     void stroke(int id, size_t start, Vec2 from, Vec2 to, int frames) {
@@ -121,6 +161,8 @@ public:
                 break;
             }
             case Kind::Idle: g_.frames.resize(size_t(r_.range(10, 150))); break;
+            case Kind::Keys: keys(); break;
+            case Kind::Wheel: wheel(); break;
         }
         return std::move(g_);
     }
@@ -133,6 +175,17 @@ private:
 
 }  // namespace
 
+const std::vector<std::string>& monkeyKeys() {
+    static const std::vector<std::string> keys = {
+        // the mini-games' keys, both sides
+        "w", "a", "s", "d", "space", "left shift", "up", "down", "left", "right", "return", "right shift",
+        // the menus'
+        "tab", "escape", "backspace", "pageup", "pagedown",
+        // pad buttons, as the engine names them by side
+        "pad0 a", "pad1 a", "pad0 b", "pad1 b", "pad0 back", "pad1 start", "pad0 dpup", "pad1 dpdown"};
+    return keys;
+}
+
 const char* gestureName(Gesture::Kind kind) {
     switch (kind) {
         case Kind::Tap: return "tap";
@@ -142,6 +195,8 @@ const char* gestureName(Gesture::Kind kind) {
         case Kind::MultiTouch: return "several fingers";
         case Kind::Fling: return "list fling";
         case Kind::Idle: return "idle";
+        case Kind::Keys: return "keys";
+        case Kind::Wheel: return "wheel";
     }
     return "?";
 }

@@ -1,5 +1,6 @@
 // The monkey's gestures: taps, presses on widgets, drags, long presses, two and three
-// fingers at once, list flings and idle spells, each planned as what every finger does on
+// fingers at once, list flings, idle spells, key presses (game, menu and pad keys, pad
+// sticks) and wheel turns, each planned as what every finger does on
 // each frame from now. The mix depends on the screen: the home screen gets more presses
 // and list flings (so every built mini-game gets opened), a match more play.
 #pragma once
@@ -12,18 +13,28 @@
 
 namespace fo::tools {
 
+// One thing done before a frame: a finger's down, move or up, or a key, a wheel turn, a
+// pad's stick.
 struct PointerAction {
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Key, Wheel, Stick };
     Kind kind = Kind::Down;
-    int pointerId = 0;
-    Vec2 screen;
+    int pointerId = 0;  // a finger, or the pad of a stick
+    Vec2 screen;        // where a finger or the wheel is, or the stick's value
+    std::string key;
+    bool keyDown = false;
+    float notches = 0;
+    bool isPointer() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
 };
 
+// What the monkey presses: the mini-games' keys, the menus' keys and pad buttons.
+const std::vector<std::string>& monkeyKeys();
+
 struct Gesture {
-    enum class Kind { Tap, Widget, Drag, LongPress, MultiTouch, Fling, Idle };
+    enum class Kind { Tap, Widget, Drag, LongPress, MultiTouch, Fling, Idle, Keys, Wheel };
     Kind kind = Kind::Idle;
     // frames[i]: what happens before the i-th frame of the gesture (possibly nothing).
-    // Every finger put down is lifted by the last frame.
+    // Every finger put down is lifted, every key released and every stick centred by the
+    // last frame.
     std::vector<std::vector<PointerAction>> frames;
 };
 

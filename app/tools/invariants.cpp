@@ -6,6 +6,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/harness/engine.hpp"
 #include "engine/input/input_system.hpp"
+#include "game/match/pause_prompt.hpp"
 #include "game/services/ads_manager.hpp"
 
 namespace fo::tools {
@@ -65,7 +66,11 @@ std::string InvariantChecker::pausedWithoutAd() {
     if (rt.time().timeScale != 0) return {};
     game::AdsManager* ads = rt.hasActiveScene() ? game::AdsManager::instance(rt) : nullptr;
     if (ads && (ads->flow() != game::AdsManager::Flow::None || ads->interstitialShowing())) return {};
-    return "the time scale is 0 with no ad flow running";
+    // A question put to the players ("Leave this match?") holds play while it shows.
+    if (rt.hasActiveScene())
+        for (game::PausePrompt* q : rt.scene().findObjectsOfType<game::PausePrompt>(false))
+            if (q->pausing()) return {};
+    return "the time scale is 0 with no ad flow or question holding it";
 }
 
 std::string InvariantChecker::liveObjects() {
@@ -93,6 +98,8 @@ std::string InvariantChecker::heldWithoutFinger(bool fingersUp) {
     if (!fingersUp) return {};
     if (size_t n = engine_.input().pointersHeld(); n > 0)
         return std::to_string(n) + " pointer(s) still held after every finger lifted";
+    if (const auto& keys = engine_.input().keysHeld(); !keys.empty())
+        return "key '" + *keys.begin() + "' still held after every key was released";
     if (!justLifted) return {};
     std::vector<std::string> held = heldWidgets(engine_);
     if (!held.empty()) return "still held after every finger lifted: " + held.front();

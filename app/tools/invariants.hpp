@@ -30,7 +30,8 @@ public:
     explicit InvariantChecker(Engine& engine);
 
     // The first broken rule after a frame that took `wallSeconds`, or empty. `fingersUp`:
-    // the driver has lifted every finger it put down, before this frame.
+    // the driver has let go of everything before this frame (lifted every finger it put
+    // down, released every key, centred every stick).
     std::string afterFrame(double wallSeconds, bool fingersUp);
 
     uint64_t framesChecked() const { return frames_; }

@@ -84,7 +84,8 @@ public:
 private:
     void apply(const std::vector<PointerAction>& actions) {
         for (const PointerAction& a : actions) {
-            ++result_.pointerCommands;
+            if (a.isPointer()) ++result_.pointerCommands;
+            else ++result_.otherCommands;
             switch (a.kind) {
                 case PointerAction::Kind::Down:
                     stepper_.down(a.pointerId, a.screen);
@@ -95,6 +96,17 @@ private:
                     stepper_.up(a.pointerId);
                     down_.erase(a.pointerId);
                     break;
+                case PointerAction::Kind::Key:
+                    stepper_.key(a.key, a.keyDown);
+                    if (a.keyDown) keys_.insert(a.key);
+                    else keys_.erase(a.key);
+                    break;
+                case PointerAction::Kind::Wheel: stepper_.wheel(a.screen, a.notches); break;
+                case PointerAction::Kind::Stick:
+                    stepper_.stick(a.pointerId, a.screen);
+                    if (a.screen == Vec2{}) sticks_.erase(a.pointerId);
+                    else sticks_.insert(a.pointerId);
+                    break;
             }
         }
     }
@@ -103,7 +115,7 @@ private:
         auto t0 = Clock::now();
         HeadlessResult r = stepper_.frame();
         double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        std::string fault = r.exitCode != 0 ? r.error : checker_.afterFrame(wall, down_.empty());
+        std::string fault = r.exitCode != 0 ? r.error : checker_.afterFrame(wall, down_.empty() && keys_.empty() && sticks_.empty());
         count();
         if (fault.empty()) return true;
         result_.ok = false;
@@ -139,6 +151,8 @@ private:
     CrashNote note_;
     MonkeyResult result_;
     std::set<int> down_;
+    std::set<std::string> keys_;
+    std::set<int> sticks_;
     uint64_t loads_ = 0;
     std::optional<int> lastOpen_;
 };
@@ -173,8 +187,8 @@ MonkeyResult runMonkey(Engine& engine, const MonkeyConfig& config, std::ostream&
 }
 
 void printMonkeySummary(const MonkeyResult& r, const MonkeyConfig& config, std::ostream& out) {
-    out << "monkey: seed " << config.seed << ", " << r.pointerCommands << " pointer events in " << r.gestures
-        << " gestures, " << r.frames << " frames (" << r.frames / 60 << " s of game time), " << r.reloads
+    out << "monkey: seed " << config.seed << ", " << r.pointerCommands << " pointer events (and " << r.otherCommands
+        << " key, wheel and stick events) in " << r.gestures << " gestures, " << r.frames << " frames (" << r.frames / 60 << " s of game time), " << r.reloads
         << " scene reloads\n";
     out << "  gestures:";
     for (const auto& [kind, n] : r.gestureKinds) out << " " << kind << " " << n << ";";

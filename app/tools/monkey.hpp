@@ -1,7 +1,8 @@
 // The monkey run: N random pointer events (each finger's down, move and up counts one) over
 // the front end and every built mini-game, in whole random gestures — taps, widget presses
 // (exit, restart, mode, difficulty, the home screen's level buttons and every other visible
-// one), drags, long presses, two and three fingers at once, list flings, idle spells —
+// one), drags, long presses, two and three fingers at once, list flings, idle spells, key
+// presses (game, menu and pad keys, pad sticks) and wheel turns —
 // with the invariants checked after every frame. Everything it does is written as a replay as it
 // goes; on a fault the file is kept (and the seed, gesture and frame printed), otherwise it
 // is removed.
@@ -37,6 +38,7 @@ struct MonkeyResult {
     uint64_t gestures = 0;
     uint64_t frames = 0;
     uint64_t pointerCommands = 0;
+    uint64_t otherCommands = 0;  // keys, wheel turns and sticks: not counted in `events`
     uint64_t reloads = 0;
     uint64_t homeFrames = 0;
     std::map<std::string, uint64_t> levelFrames;  // by name key: frames with it open

@@ -8,6 +8,7 @@
 #include "engine/graphics/camera_component.hpp"
 #include "engine/graphics/scene_renderer.hpp"
 #include "engine/harness/dump.hpp"
+#include "engine/harness/pad_sides.hpp"
 #include "engine/harness/services.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
@@ -23,9 +24,12 @@
 
 namespace fo {
 
+std::string padKeyPrefix(int side) { return "pad" + std::to_string(side) + " "; }
+
 std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* error) {
     std::unique_ptr<Engine> e(new Engine());
     e->config_ = config;
+    e->pads_ = std::make_unique<PadSides>();
     e->runtime_ = std::make_unique<Runtime>(config.seed);
     Runtime& rt = *e->runtime_;
     rt.log().setEcho(config.echoLog);
@@ -171,32 +175,18 @@ bool Engine::handleEvent(const SDL_Event& ev) {
                 input_->keyEvent(name, ev.type == SDL_KEYDOWN);
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            // A touchpad gives fractions of a notch; "natural" scrolling reports itself flipped.
+            float notches = ev.wheel.preciseY;
+            if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (ev.wheel.which != SDL_TOUCH_MOUSEID) input_->wheel(toPixels(ev.wheel.mouseX, ev.wheel.mouseY), notches);
+            break;
+        }
         case SDL_CONTROLLERDEVICEADDED:
-            // Opened controllers report through SDL's events; SDL closes them at shutdown.
-            if (SDL_IsGameController(ev.cdevice.which)) SDL_GameControllerOpen(ev.cdevice.which);
-            break;
-        case SDL_CONTROLLERAXISMOTION: {
-            // The left stick of pad N drives stick N (y up, as joysticks read it).
-            auto* pad = SDL_GameControllerFromInstanceID(ev.caxis.which);
-            if (!pad || (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)) break;
-            int index = SDL_GameControllerGetPlayerIndex(pad);
-            if (index < 0) index = 0;
-            auto axis = [&](SDL_GameControllerAxis a) {
-                return std::clamp(SDL_GameControllerGetAxis(pad, a) / 32767.0f, -1.0f, 1.0f);
-            };
-            input_->setStick(index, {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
-            break;
-        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            // Pad buttons arrive as keys named "pad0 a", "pad1 start", ...
-            auto* pad = SDL_GameControllerFromInstanceID(ev.cbutton.which);
-            int index = pad ? std::max(0, SDL_GameControllerGetPlayerIndex(pad)) : 0;
-            const char* button = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(ev.cbutton.button));
-            if (button)
-                input_->keyEvent("pad" + std::to_string(index) + " " + button, ev.type == SDL_CONTROLLERBUTTONDOWN);
-            break;
-        }
+        case SDL_CONTROLLERBUTTONUP: handlePadEvent(ev); break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && graphics_) graphics_->handleResize();
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancelAllPointers();
@@ -204,6 +194,49 @@ bool Engine::handleEvent(const SDL_Event& ev) {
         default: break;
     }
     return true;
+}
+
+void Engine::handlePadEvent(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            // SDL announces the pads already plugged in when its controller support starts,
+            // so those arrive here too. An added event names a device index, the rest an
+            // instance id; a pad already seen is not opened twice.
+            SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(ev.cdevice.which);
+            if (id < 0 || pads_->known(id) || !SDL_IsGameController(ev.cdevice.which)) break;
+            // Opened controllers report through SDL's events; SDL closes them at shutdown.
+            SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which);
+            if (!pad) break;
+            // The pad's lights (where it has them) show the side it now plays.
+            SDL_GameControllerSetPlayerIndex(pad, pads_->sideOf(id));
+            break;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (std::optional<int> side = pads_->remove(ev.cdevice.which)) {
+                // Nothing stays held by a pad that is gone.
+                input_->releaseKeysStartingWith(padKeyPrefix(*side));
+                input_->setStick(*side, {});
+            }
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(ev.cdevice.which))
+                SDL_GameControllerClose(pad);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const auto axis = static_cast<SDL_GameControllerAxis>(ev.caxis.axis);
+            if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) break;
+            const int side = pads_->sideOf(ev.caxis.which);
+            input_->setStick(side, pads_->moveLeftStick(ev.caxis.which, axis, ev.caxis.value));
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const auto button = static_cast<SDL_GameControllerButton>(ev.cbutton.button);
+            if (const char* name = SDL_GameControllerGetStringForButton(button))
+                input_->keyEvent(padKeyPrefix(pads_->sideOf(ev.cbutton.which)) + name,
+                                 ev.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        default: break;
+    }
 }
 
 bool Engine::screenshot(const std::string& path, std::string* error) {

@@ -28,6 +28,10 @@ class ClipLibrary;
 struct PlatformServices;
 class ColliderPointerRaycaster;
 class ShapePointerRaycaster;
+class PadSides;
+
+// Pad buttons arrive as keys named after the pad's side: "pad0 a", "pad1 start", ...
+std::string padKeyPrefix(int side);
 
 struct EngineConfig {
     bool headless = true;
@@ -65,7 +69,9 @@ public:
     void frame(float seconds);
     // Headless: `seconds` of game frames at 1/60 s.
     void advance(float seconds);
-    // Window: turns SDL events into input; false when the player closed the window.
+    // Window: turns SDL events into input; false when the player closed the window. Game
+    // controllers play by the order they were connected in: the first red (pad 0, stick
+    // 0), the second blue (pad 1).
     bool handleEvent(const SDL_Event& event);
 
     bool screenshot(const std::string& path, std::string* error);
@@ -86,6 +92,7 @@ private:
     Engine() = default;
     std::optional<std::string> whyWorldPressMisses(const InputSystem& input, const std::string& path);
     void syncViewport();
+    void handlePadEvent(const SDL_Event& event);
 
     EngineConfig config_;
     std::unique_ptr<Graphics> graphics_;
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<PlatformServices> platform_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<ShapePointerRaycaster> shapeRaycaster_;
+    std::unique_ptr<PadSides> pads_;
     InputSystem* input_ = nullptr;
     SceneRenderer* sceneRenderer_ = nullptr;
     UiSystem* ui_ = nullptr;

@@ -84,6 +84,8 @@ HeadlessResult runHeadless(Engine& engine, const Options& options, const ReplayS
                     break;
                 }
                 case K::Key: input.keyEvent(c.text, c.down); break;
+                case K::Wheel: input.wheel(c.position, c.notches); break;
+                case K::Stick: input.setStick(c.pointerId, c.position); break;
                 case K::PrefSet: {
                     PrefStore& prefs = engine.prefs();
                     bool ok = c.prefType == "int"      ? prefs.setInt(c.text, *parseInt(c.value))

@@ -81,10 +81,21 @@ std::optional<ReplayScript> parseReplay(const std::string& text, const std::stri
             if (c.text.empty()) return fail(cmd + " needs PATH");
         } else if (cmd == "key") {
             c.kind = ReplayCommand::Kind::Key;
-            c.text = nextWord(rest);
-            std::string state = nextWord(rest);
-            if (c.text.empty() || (state != "down" && state != "up") || !noMore()) return fail("key needs NAME down|up");
+            // Key names have spaces ("left shift", "pad0 a"): the state is the last word.
+            const size_t sp = rest.find_last_of(" \t");
+            const std::string state = sp == std::string::npos ? rest : rest.substr(sp + 1);
+            c.text = sp == std::string::npos ? "" : trim(rest.substr(0, sp));
+            if (c.text.empty() || (state != "down" && state != "up")) return fail("key needs NAME down|up");
             c.down = state == "down";
+        } else if (cmd == "wheel") {
+            c.kind = ReplayCommand::Kind::Wheel;
+            if (!number("X", c.position.x) || !number("Y", c.position.y) || !number("DY", c.notches) || !noMore())
+                return fail("wheel needs X Y DY");
+        } else if (cmd == "stick") {
+            c.kind = ReplayCommand::Kind::Stick;
+            if (!integer(c.pointerId) || c.pointerId < 0 || !number("X", c.position.x) || !number("Y", c.position.y) ||
+                !noMore() || std::fabs(c.position.x) > 1 || std::fabs(c.position.y) > 1)
+                return fail("stick needs PAD (0 or more) X Y (each -1..1)");
         } else if (cmd == "pref") {
             c.kind = ReplayCommand::Kind::PrefSet;
             std::string verb = nextWord(rest);

@@ -1,6 +1,7 @@
 #include "engine/input/input_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/runtime.hpp"
 
@@ -11,6 +12,12 @@ void InputSystem::pointerMove(int id, Vec2 screen) { queue_.push_back({Kind::Mov
 void InputSystem::pointerUp(int id) { queue_.push_back({Kind::Up, id, {}, {}, false}); }
 void InputSystem::cancelAllPointers() { queue_.push_back({Kind::Cancel, 0, {}, {}, false}); }
 void InputSystem::keyEvent(const std::string& name, bool down) { queue_.push_back({Kind::Key, 0, {}, name, down}); }
+void InputSystem::wheel(Vec2 screen, float notches) { queue_.push_back({Kind::Wheel, 0, screen, {}, false, notches}); }
+
+void InputSystem::releaseKeysStartingWith(const std::string& prefix) {
+    for (const std::string& k : held_)
+        if (k.starts_with(prefix)) keyEvent(k, false);
+}
 
 const PointerState* InputSystem::pointer(int id) const {
     for (const auto& p : pointers_)
@@ -102,6 +109,7 @@ void InputSystem::apply(const Event& e, Runtime& rt) {
                 apply({Kind::Up, e.id, {}, {}, false}, rt);
             }
             std::erase_if(pointers_, [&](const PointerState& p) { return p.id == e.id; });
+            ++pressesThisFrame_;
             PointerState p;
             p.id = e.id;
             p.position = p.pressPosition = e.pos;
@@ -146,6 +154,9 @@ void InputSystem::apply(const Event& e, Runtime& rt) {
                 upThisFrame_.insert(e.key);
             }
             break;
+        case Kind::Wheel:
+            if (std::isfinite(e.notches) && e.notches != 0) wheels_.push_back({e.pos, e.notches});
+            break;
     }
 }
 
@@ -159,6 +170,8 @@ void InputSystem::beginFrame(Runtime& rt) {
     }
     downThisFrame_.clear();
     upThisFrame_.clear();
+    wheels_.clear();
+    pressesThisFrame_ = 0;
     // Events queued by callbacks while applying wait for the next frame.
     std::deque<Event> events;
     events.swap(queue_);

@@ -42,6 +42,11 @@ public:
     void cancelAllPointers();
     void keyEvent(const std::string& name, bool down);
     void setStick(int pad, Vec2 value) { sticks_[pad] = value; }
+    // A mouse wheel turned over `screen`: `notches` > 0 away from the player (up the list),
+    // as SDL counts them. Read back for one frame through wheels().
+    void wheel(Vec2 screen, float notches);
+    // Releases every held key whose name starts with `prefix` (a pad pulled out mid-press).
+    void releaseKeysStartingWith(const std::string& prefix);
 
     // Reading.
     const std::vector<PointerState>& pointers() const { return pointers_; }
@@ -52,6 +57,14 @@ public:
     bool keyUp(const std::string& name) const { return upThisFrame_.count(name) > 0; }
     bool anyKeyDown() const { return !downThisFrame_.empty(); }
     Vec2 stick(int pad) const;
+    const std::set<std::string>& keysHeld() const { return held_; }
+    struct WheelTurn {
+        Vec2 screen;
+        float notches = 0;
+    };
+    const std::vector<WheelTurn>& wheels() const { return wheels_; }
+    // Whether a finger or the mouse went down this frame.
+    bool anyPointerPressed() const { return pressesThisFrame_ > 0; }
 
     // Routing.
     void addRaycaster(PointerRaycaster& r);
@@ -73,13 +86,14 @@ public:
     uint64_t eventsApplied() const { return eventsApplied_; }
 
 private:
-    enum class Kind { Down, Move, Up, Cancel, Key };
+    enum class Kind { Down, Move, Up, Cancel, Key, Wheel };
     struct Event {
         Kind kind;
         int id = 0;
         Vec2 pos;
         std::string key;
         bool down = false;
+        float notches = 0;
     };
     void apply(const Event& e, Runtime& rt);
     void dispatch(GameObject* target, void (Component::*fn)(const PointerEventData&), const PointerEventData& data);
@@ -91,6 +105,8 @@ private:
     std::function<Vec2(Vec2)> screenToWorld_;
     std::set<std::string> held_, downThisFrame_, upThisFrame_;
     std::map<int, Vec2> sticks_;
+    std::vector<WheelTurn> wheels_;
+    int pressesThisFrame_ = 0;
     float now_ = 0;
     uint64_t eventsApplied_ = 0;
 };

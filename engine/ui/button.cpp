@@ -2,9 +2,7 @@
 
 namespace fo {
 
-void Button::click() {
-    if (interactable() && isActiveAndEnabled()) handleClick();
-}
+void Button::click() { press(); }
 
 void Button::inspect(Inspector& in) const {
     in.field("interactable", interactable()).field("pressed", isPressed()).field("listeners", onClick.size());

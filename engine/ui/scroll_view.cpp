@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_view.hpp"
 
+#include <limits>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 
@@ -48,6 +50,33 @@ void ScrollView::place(float position) {
 void ScrollView::setScrollPosition(float position) {
     place(std::clamp(position, 0.0f, maxScroll()));
     velocity_ = 0;
+}
+
+void ScrollView::scrollBy(float distance) {
+    if (isDragging() || !std::isfinite(distance)) return;
+    setScrollPosition(scrollPosition() + distance);
+}
+
+float ScrollView::pageSize() const { return viewportHeight() * 0.85f; }
+
+void ScrollView::scrollToShow(const RectTransform& item) {
+    const RectTransform* r = gameObject().getComponent<RectTransform>();
+    if (!r || !content) return;
+    // The item's extent along this view's own axis, in this view's local units.
+    const Affine2 toView = r->localToScreen().inverse() * item.localToScreen();
+    const Rect box = item.rect();
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    for (Vec2 corner : {Vec2{box.x, box.y}, Vec2{box.x + box.w, box.y}, Vec2{box.x, box.y + box.h},
+                        Vec2{box.x + box.w, box.y + box.h}}) {
+        const float y = toView.apply(corner).y;
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    }
+    const Rect view = r->rect();
+    const float top = view.y + view.h, bottom = view.y;
+    // Scrolling down by d moves the content, and the item, up by d.
+    if (hi - lo > view.h || hi > top) scrollBy(top - hi);
+    else if (lo < bottom) scrollBy(bottom - lo);
 }
 
 float ScrollView::localY(Vec2 screen) const {

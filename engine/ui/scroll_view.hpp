@@ -30,6 +30,14 @@ public:
     float maxScroll() const;
     float velocity() const { return velocity_; }
     bool isDragging() const { return dragPointer_ >= 0; }
+    // Keyboard and wheel scrolling: by `distance` local units down the list (negative up),
+    // clamped to the ends; nothing while a finger drags it.
+    void scrollBy(float distance);
+    // What Page Down moves: the viewport less a strip, so the last row seen stays in view.
+    float pageSize() const;
+    // Scrolls the least distance that brings `item` (a rect inside the content) wholly
+    // into view, or its top into view when it is taller than the viewport.
+    void scrollToShow(const RectTransform& item);
 
     // Drags handed over by a widget inside the list (or started on the list itself). Only
     // the finger that began the drag moves it.

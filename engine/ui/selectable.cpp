@@ -87,6 +87,10 @@ void Selectable::onPointerClick(const PointerEventData& e) {
     if (clickable && interactable_ && isActiveAndEnabled()) handleClick();
 }
 
+void Selectable::press() {
+    if (interactable_ && isActiveAndEnabled()) handleClick();
+}
+
 void Selectable::onEnable() { refreshTint(); }
 
 void Selectable::onDisable() {

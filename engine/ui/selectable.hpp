@@ -26,6 +26,9 @@ public:
     void setInteractable(bool on);
     // Held down by a finger that is still over it.
     bool isPressed() const { return pointer_ >= 0 && over_ && !handedOff_; }
+    // What a click does, without a finger: the keyboard's Enter on a focused widget, a
+    // replay's shortcut. Nothing when not interactable or not active.
+    void press();
     // Re-applies the tint for the current state (after changing the colours).
     void refreshTint();
 

@@ -40,6 +40,12 @@ void Slider::set(float v, bool notify) {
 }
 
 void Slider::setValue(float v) { set(v, true); }
+
+void Slider::stepBy(int steps) {
+    if (!interactable || isPressed() || !isActiveAndEnabled()) return;
+    const float step = keyStep > 0 ? keyStep : whole_ ? 1.0f : (max_ - min_) / 10.0f;
+    setValue(value_ + float(steps) * step);
+}
 void Slider::setValueWithoutNotify(float v) { set(v, false); }
 
 float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }

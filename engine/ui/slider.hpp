@@ -17,6 +17,9 @@ public:
     Handle<RectTransform> fillRect;
     UiEvent<float> onValueChanged;
     bool interactable = true;
+    // How far one arrow key moves a focused slider; 0: a tenth of the range (one for
+    // whole-number sliders). A slider that snaps to a few rest positions sets their gap.
+    float keyStep = 0;
 
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
@@ -32,6 +35,9 @@ public:
     void setValue(float v);
     void setValueWithoutNotify(float v);
     float normalizedValue() const;
+    // Moves `steps` key steps (negative towards min), notifying as setValue does; nothing
+    // when not interactable or while a finger holds it.
+    void stepBy(int steps);
     void setNormalizedValue(float t);
 
     bool isPressed() const { return pointer_ >= 0; }

@@ -6,6 +6,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/list_scrolling.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -95,6 +96,14 @@ void UiSystem::attach(Runtime& rt) {
     }
 }
 
+void UiSystem::beginFrame(Runtime& rt) {
+    attach(rt);
+    InputSystem* input = rt.findSystem<InputSystem>();
+    if (!input || !rt.hasActiveScene()) return;
+    focus_.update(*input, rt.scene(), menuNavigation);
+    scrollListsByWheelAndPages(*input, rt.scene(), focus_.visible() ? focus_.focusedList() : nullptr);
+}
+
 std::vector<Canvas*> UiSystem::canvases() const {
     std::vector<Canvas*> out;
     if (!rt_ || !rt_->hasActiveScene()) return out;
@@ -112,6 +121,7 @@ void UiSystem::render(Runtime& rt) {
     if (!painter_) return;
     const Affine2 saved = painter_->transform();
     for (Canvas* c : list) drawTree(c->gameObject(), c->rootFrame(), c->canvasToScreen(), *painter_, rt.log(), drawn_);
+    focus_.draw(*painter_);
     painter_->setTransform(saved);
 }
 
@@ -123,6 +133,7 @@ void UiSystem::dump(nlohmann::json& out) const {
                         {"scaleFactor", c->scaleFactor()}});
     out["uiCanvases"] = list;
     out["uiViewport"] = {viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    if (focus_.visible()) out["uiFocus"] = focus_.focused()->path();
 }
 
 }  // namespace fo

@@ -9,6 +9,7 @@
 #include "engine/core/system.hpp"
 #include "engine/input/pointer_raycaster.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/ui/focus_navigator.hpp"
 
 namespace fo {
 
@@ -51,8 +52,15 @@ public:
     std::vector<Canvas*> canvases() const;
     Runtime* runtime() const { return rt_; }
 
+    // On while the game shows a menu: Tab, the arrows, Enter and Space move and press the
+    // keyboard focus. Off during play, where those keys are the game's.
+    bool menuNavigation = false;
+    FocusNavigator& focus() { return focus_; }
+    const FocusNavigator& focus() const { return focus_; }
+
     void sceneLoaded(Runtime& rt, Scene&) override { attach(rt); }
-    void beginFrame(Runtime& rt) override { attach(rt); }
+    // After the input system's: the keys and wheel turns of this frame are in.
+    void beginFrame(Runtime& rt) override;
     void render(Runtime& rt) override;
     void dump(nlohmann::json& out) const override;
 
@@ -61,6 +69,7 @@ public:
 private:
     Painter* painter_;
     UiRaycaster raycaster_;
+    FocusNavigator focus_;
     Runtime* rt_ = nullptr;
     Rect viewport_{0, 0, 1080, 1920};
     bool inputAttached_ = false;

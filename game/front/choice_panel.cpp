@@ -74,6 +74,7 @@ void buildFavourite(GameObject& card, GameObject& panel, Runtime* rt) {
 // positions; the captions sit under the three rest positions.
 void buildDifficultySlider(GameObject& card, UIManager& ui) {
     Slider& s = makeSlider(card, "DifficultySlider", 0, 1, 0.5f);
+    s.keyStep = 0.5f;  // an arrow key goes from one difficulty to the next
     rectOf(s).setAnchored({0.5f, 0}, {0.5f, 0.5f}, {0, 290}, {slider::kTrackWidth, 100});
     GameObject& g = s.gameObject();
     Image* track = g.find("Track") ? g.find("Track")->getComponent<Image>() : nullptr;

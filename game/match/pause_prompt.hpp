@@ -11,6 +11,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     void inspect(Inspector& out) const override;
+    // Whether this question holds play paused right now.
+    bool pausing() const { return paused_; }
     std::string typeName() const override { return "PausePrompt"; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/harness/services.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/match/game_manager.hpp"
 #include "game/base/enums.hpp"
 #include "game/base/pref_keys.hpp"
@@ -77,6 +78,9 @@ void UIManager::ChangeHomeText() {
 }
 
 void UIManager::update() {
+    // The keyboard moves through the menus only while one is up; in play its keys are the
+    // mini-game's.
+    if (auto* ui = runtime().findSystem<UiSystem>()) ui->menuNavigation = menuShown();
     if (AdsManager* ads = AdsManager::instance(runtime()); ads && ads->FirstTimeMinimunVal > 0)
         ads->FirstTimeMinimunVal -= time().deltaTime;
 }
@@ -129,6 +133,15 @@ void UIManager::ResetGame() {
     // A copy: outside a frame the load happens at once and frees this scene's name.
     std::string name = scene().name();
     runtime().loadScene(name);
+}
+
+bool UIManager::menuShown() const {
+    // Any screen with buttons to choose from, and any panel over the play (a win screen, a
+    // question, the countdown): then the keys move the focus, not a piece of the game.
+    for (const Handle<GameObject>* h : {&HomeSCreen, &choicePanel, &RedWinScreen, &BlueWinScreen, &TournamentScreen,
+                                        &SelectionTournamentScreen, &exitTournamentScreen})
+        if (GameObject* g = h->get(); g && g->activeInHierarchy()) return true;
+    return !DetectInput();
 }
 
 bool UIManager::DetectInput() const {

@@ -72,6 +72,8 @@ public:
     bool reloading() const { return reloading_; }
     // False while any blocking panel is shown (itself and all its parents active).
     bool DetectInput() const;
+    // A screen of choices or a panel over the play is up: keys drive the menu's focus.
+    bool menuShown() const;
     // Chooses the difficulty: stores it, shows it on the slider and the dropdown, and tells
     // the listeners, even when it was already the choice (a listener may be new). An index
     // other than Easy, Medium or Hard changes nothing and says so in the log.

@@ -90,9 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "a routine of Idle on Sleeper is live while its object is inactive"},
         BreakCase{"PausedWithNoAd", [](Checked&, Engine& e) { e.runtime().time().timeScale = 0; },
-                  "the time scale is 0 with no ad flow running"},
+                  "the time scale is 0 with no ad flow or question holding it"},
         BreakCase{"PointerNeverLifted", [](Checked&, Engine& e) { e.input().pointerDown(4, {20, 20}); },
                   "1 pointer(s) still held after every finger lifted"},
+        BreakCase{"KeyNeverReleased", [](Checked&, Engine& e) { e.input().keyEvent("pad1 a", true); },
+                  "key 'pad1 a' still held after every key was released"},
         BreakCase{"ObjectsPilingUpAcrossReloads",
                   [](Checked& t, Engine& e) {
                       t.reload();
@@ -133,7 +135,7 @@ TEST_F(Checked, AnAdPauseIsNoFaultButAPauseOutlivingItIs) {
     EXPECT_EQ(run(30), "");
     EXPECT_EQ(rt().time().timeScale, 1.0f);
     rt().time().timeScale = 0;
-    EXPECT_EQ(run(1), "the time scale is 0 with no ad flow running");
+    EXPECT_EQ(run(1), "the time scale is 0 with no ad flow or question holding it");
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST(Monkey, ShortRunOverTheTemplateGamesFindsNothing) {
     EXPECT_FALSE(r.levelOpens.empty()) << "the home screen's level buttons got pressed";
     EXPECT_GT(r.reloads, 0u) << "the flow went back home at least once";
     EXPECT_GT(r.homeFrames, 0u);
-    for (const char* kind : {"tap", "widget press", "drag", "long press", "several fingers", "list fling", "idle"})
+    for (const char* kind :
+         {"tap", "widget press", "drag", "long press", "several fingers", "list fling", "idle", "keys", "wheel"})
         EXPECT_GT(r.gestureKinds[kind], 0u) << kind;
 }
 
@@ -91,6 +92,15 @@ TEST(Monkey, ItsReplayPlaysTheSameGameWhenDrawn) {
     MonkeyResult r = runMonkey(*live, monkeyConfig(1200, 9, replay, true), log);
     ASSERT_TRUE(r.ok) << r.fault;
     ASSERT_TRUE(fs::exists(replay));
+    {
+        // Keys (names with spaces too), wheel turns and sticks are in it, so the replay
+        // below brings them back.
+        std::ifstream in(replay);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const char* line : {"\nkey ", " down\n", " up\n", "\nwheel ", "\nstick "})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+        EXPECT_GT(r.otherCommands, 0u);
+    }
 
     small.render = true;
     auto replayed = makeEngine(small);

@@ -32,6 +32,24 @@ TEST(Replay, ParsesEveryCommand) {
     EXPECT_EQ(s->commands[11].kind, K::Screenshot);
 }
 
+TEST(Replay, KeysWithSpacesWheelsAndSticks) {
+    std::string error;
+    auto s = parseReplay("key left shift down\nkey pad1 a   up\nwheel 20 30.5 -2\nstick 1 0.5 -1\n", "r.txt", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->commands.size(), 4u);
+    using K = ReplayCommand::Kind;
+    EXPECT_EQ(s->commands[0].text, "left shift");
+    EXPECT_TRUE(s->commands[0].down);
+    EXPECT_EQ(s->commands[1].text, "pad1 a");
+    EXPECT_FALSE(s->commands[1].down);
+    EXPECT_EQ(s->commands[2].kind, K::Wheel);
+    EXPECT_EQ(s->commands[2].position, Vec2(20, 30.5f));
+    EXPECT_FLOAT_EQ(s->commands[2].notches, -2);
+    EXPECT_EQ(s->commands[3].kind, K::Stick);
+    EXPECT_EQ(s->commands[3].pointerId, 1);
+    EXPECT_EQ(s->commands[3].position, Vec2(0.5f, -1));
+}
+
 TEST(Replay, BadLinesNameTheLineAndTheReason) {
     struct Case {
         const char* text;
@@ -46,6 +64,12 @@ TEST(Replay, BadLinesNameTheLineAndTheReason) {
         {"wait nan\n", "r.txt:1: wait needs S (seconds, 0 or more)"},
         {"down a 1 2\n", "r.txt:1: down needs ID X Y"},
         {"key space sideways\n", "r.txt:1: key needs NAME down|up"},
+        {"key down\n", "r.txt:1: key needs NAME down|up"},
+        {"wheel 1 2\n", "r.txt:1: wheel needs X Y DY"},
+        {"wheel 1 2 inf\n", "r.txt:1: wheel needs X Y DY"},
+        {"stick -1 0 0\n", "r.txt:1: stick needs PAD (0 or more) X Y (each -1..1)"},
+        {"stick 0 1.5 0\n", "r.txt:1: stick needs PAD (0 or more) X Y (each -1..1)"},
+        {"stick 0 0\n", "r.txt:1: stick needs PAD (0 or more) X Y (each -1..1)"},
         {"pref set K int 1.5\n", "r.txt:1: pref set K: '1.5' is not an int"},
         {"pref set K bool 1\n", "r.txt:1: pref set K: type must be int, float or string, not 'bool'"},
         {"press\n", "r.txt:1: press needs PATH"},
