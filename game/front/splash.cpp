@@ -4,6 +4,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/base/game_context.hpp"
 #include "game/base/pref_keys.hpp"
 
@@ -45,8 +46,11 @@ Routine Splash::Run() {
 }
 
 void Splash::update() {
-    // The welcome screen is read before anyone plays, so only its own button leads on.
-    if (GameObject* w = welcomeScreen.get(); w && w->activeSelf()) return;
+    // The welcome screen is read before anyone plays, so only its own buttons lead on: by
+    // touch, or by the keys' focus, which only a screen of choices turns on.
+    const bool welcoming = welcomeScreen.get() && welcomeScreen.get()->activeSelf();
+    if (auto* ui = runtime().findSystem<UiSystem>()) ui->menuNavigation = welcoming;
+    if (welcoming) return;
     InputSystem* input = runtime().findSystem<InputSystem>();
     if (!input) return;
     bool pressed = input->anyKeyDown();

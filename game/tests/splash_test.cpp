@@ -54,6 +54,22 @@ TEST_F(SplashTest, FirstRunWaitsForThePlayButton) {
     EXPECT_EQ(rt().scene().name(), kGameSceneName);
 }
 
+// Someone at a keyboard reaches the welcome's Play with the menu keys, as with a finger.
+TEST_F(SplashTest, TheWelcomesPlayIsReachedWithTabAndEnter) {
+    start();
+    for (int i = 0; i < 4 && shown("Canvas/welcomeScreen"); ++i) {
+        for (const char* k : {"tab", "return"}) {
+            key(k, true);
+            step();
+            key(k, false);
+            step();
+            if (!shown("Canvas/welcomeScreen")) break;
+        }
+    }
+    EXPECT_FALSE(shown("Canvas/welcomeScreen"));
+    EXPECT_EQ(prefs().getInt("Welcome"), 1) << "the keys pressed Play, not the privacy link";
+}
+
 // A tap, a click or any key on a later run's splash goes on to the game at once; on the
 // first run the welcome screen waits for its own button whatever else is pressed.
 TEST_F(SplashTest, OnlyLaterRunsSkipOnAPress) {
