@@ -147,15 +147,14 @@ bool ContactDispatcher::recheck(const Notice& n, uint64_t& knownLiveAt) const {
 const Collision2D& ContactDispatcher::makeView(const Notice& n, int side, Collider2D& own, Collider2D& other,
                                                void* storage) {
     if (!n.pair) return *new (storage) Collision2D(collisionFor(own, other, *n.data, side == 0));
+    // A collider only changes body by rebuilding its fixtures, whose new begin rewrites the
+    // pair's data and so unmakes its views: a kept view never names a body it has left.
     Collision2D& v = n.pair->views[static_cast<size_t>(side)];
     const auto bit = static_cast<uint8_t>(1u << side);
     if (!(n.pair->viewsMade & bit)) {
         v = collisionFor(own, other, *n.data, side == 0);
         n.pair->viewsMade |= bit;
     }
-    // A collider may have moved onto another body since the view was made.
-    v.rigidbody = other.attachedRigidbody();
-    v.ownRigidbody = own.attachedRigidbody();
     return v;
 }
 
