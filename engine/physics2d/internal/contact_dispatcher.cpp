@@ -137,60 +137,71 @@ void ContactDispatcher::drain() {
     }
 }
 
-void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
-    Collider2D* a = n.a;
-    Collider2D* b = n.b;
+bool ContactDispatcher::recheck(const Notice& n, uint64_t& knownLiveAt) const {
     // A collider that has left is only ever the other side, and is told nothing.
-    auto stillLive = [&] {
-        if (abandoned_) return false;
-        if (departures_ == knownLiveAt) return true;
-        if (!live(a, n.membershipA) || (!n.partnerOnly && !live(b, n.membershipB))) return false;
-        knownLiveAt = departures_;
-        return true;
-    };
-    // Pairs never move while they are walked (a dying pair only gets its flag), so the
-    // data stays put through the callbacks.
-    const ContactData& data = *n.data;
-    for (int side = 0; side < (n.partnerOnly ? 1 : 2); ++side) {
-        if (!stillLive()) return;
-        Collider2D& own = side == 0 ? *a : *b;
-        Collider2D& other = side == 0 ? *b : *a;
-        // Built for the first component that hears it: most objects in a pile have no one,
-        // and even zeroing one on the stack (as an optional<> would) was a tenth of a busy
-        // step. Raw storage, as Collision2D needs no destructor.
+    if (!live(n.a, n.membershipA) || (!n.partnerOnly && !live(n.b, n.membershipB))) return false;
+    knownLiveAt = departures_;
+    return true;
+}
+
+const Collision2D& ContactDispatcher::makeView(const Notice& n, int side, Collider2D& own, Collider2D& other,
+                                               void* storage) {
+    if (!n.pair) return *new (storage) Collision2D(collisionFor(own, other, *n.data, side == 0));
+    // A collider only changes body by rebuilding its fixtures, whose new begin rewrites the
+    // pair's data and so unmakes its views: a kept view never names a body it has left.
+    Collision2D& v = n.pair->views[static_cast<size_t>(side)];
+    const auto bit = static_cast<uint8_t>(1u << side);
+    if (!(n.pair->viewsMade & bit)) {
+        v = collisionFor(own, other, *n.data, side == 0);
+        n.pair->viewsMade |= bit;
+    }
+    return v;
+}
+
+void ContactDispatcher::reportThrow(const Notice& n, Collider2D& own, Component& c, GameObject& g, const char* what) {
+    std::string head = std::string(callbackName(n.kind, n.trigger)) + " of " + c.typeName();
+    own.log().error(what ? head + " on " + g.path() + " threw: " + what : head + " threw");
+}
+
+void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
+    const int sides = n.partnerOnly ? 1 : 2;
+    for (int side = 0; side < sides; ++side) {
+        if (!stillLive(n, knownLiveAt)) return;
+        Collider2D& own = side == 0 ? *n.a : *n.b;
+        Collider2D& other = side == 0 ? *n.b : *n.a;
+        if (n.pair && n.kind != CallbackKind::Stay)
+            (side == 0 ? n.pair->enteredA : n.pair->enteredB) = n.kind == CallbackKind::Enter;
+
+        // Made for the first component that hears it: most objects in a pile have no one.
+        // A pair keeps its sides' views across steps (pairs never move while they are
+        // walked); a partner's exit has no pair and makes its own here, in raw storage, as
+        // even zeroing one per notice (as an optional<> would) showed in a busy step.
         static_assert(std::is_trivially_destructible_v<Collision2D>);
         alignas(Collision2D) unsigned char storage[sizeof(Collision2D)];
-        const Collision2D* col = n.trigger ? &kNoCollision : nullptr;
-        if (n.pair) {
-            bool heard = n.kind == CallbackKind::Enter;
-            if (n.kind != CallbackKind::Stay) (side == 0 ? n.pair->enteredA : n.pair->enteredB) = heard;
-        }
+        const Collision2D* view = n.trigger ? &kNoCollision : nullptr;
 
         // The collider's own object, then the body's object when the collider is on a child.
         // While the pair is live both objects are active and alive (a child is active only
         // under an active parent).
         GameObject* targets[2] = {&own.gameObject(),
                                   own.bodyOnAnotherObject() ? &own.attachedRigidbody()->gameObject() : nullptr};
-        ListenerCache2D* caches[2] = {&own.ownListeners(), &own.bodyListeners()};
         for (int t = 0; t < 2; ++t) {
             GameObject* g = targets[t];
             if (!g) continue;
-            ListenerCache2D& listeners = *caches[t];
+            ListenerCache2D& listeners = t == 0 ? own.ownListeners() : own.bodyListeners();
             // Counted again each time round: a callback may add a listener, which hears
             // this notice too.
             for (size_t i = 0; i < listeners.count(*g); ++i) {
                 const ListenerCache2D::Entry e = listeners[i];
-                Component* c = e.component;
-                if (!stillLive()) return;
-                if (!c->enabled() || c->isDestroyed()) continue;
-                if (!col) col = new (storage) Collision2D(collisionFor(own, other, data, side == 0));
+                if (!stillLive(n, knownLiveAt)) return;
+                if (!e.component->enabled() || e.component->isDestroyed()) continue;
+                if (!view) view = &makeView(n, side, own, other, storage);
                 try {
-                    call(*e.listener, n.kind, n.trigger, *col, other);
+                    call(*e.listener, n.kind, n.trigger, *view, other);
                 } catch (const std::exception& ex) {
-                    own.log().error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " on " +
-                                    g->path() + " threw: " + ex.what());
+                    reportThrow(n, own, *e.component, *g, ex.what());
                 } catch (...) {
-                    own.log().error(std::string(callbackName(n.kind, n.trigger)) + " of " + c->typeName() + " threw");
+                    reportThrow(n, own, *e.component, *g, nullptr);
                 }
             }
         }

@@ -12,6 +12,10 @@
 
 namespace fo {
 
+class Component;
+class GameObject;
+struct Collision2D;
+
 enum class CallbackKind : uint8_t { Enter, Stay, Exit };
 
 class ContactDispatcher {
@@ -44,6 +48,16 @@ private:
     };
     // `knownLiveAt`: the departure count at which the pair was last known live.
     void deliver(const Notice& n, uint64_t knownLiveAt);
+    // Asked before every call; the full check runs only after something left.
+    bool stillLive(const Notice& n, uint64_t& knownLiveAt) const {
+        if (abandoned_) return false;
+        return departures_ == knownLiveAt || recheck(n, knownLiveAt);
+    }
+    bool recheck(const Notice& n, uint64_t& knownLiveAt) const;
+    // What side `side` is told, made in `storage` when the notice has no pair to keep it.
+    static const Collision2D& makeView(const Notice& n, int side, Collider2D& own, Collider2D& other, void* storage);
+    // `what` is null for something thrown that is not an exception.
+    static void reportThrow(const Notice& n, Collider2D& own, Component& c, GameObject& g, const char* what);
     // Called after every notice, and there is rarely anything queued.
     void flush() {
         if (!pending_.empty()) drain();

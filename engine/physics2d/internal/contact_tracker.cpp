@@ -59,6 +59,7 @@ void ContactTracker::absorb(std::span<const ContactEvent> events) {
                 d.normal = e.normal;
                 d.relativeVelocity = e.relativeVelocity;
                 p->data = flip ? flipped(d) : d;
+                p->viewsMade = 0;
             }
         } else if (p->fixtureContacts > 0) {
             --p->fixtureContacts;

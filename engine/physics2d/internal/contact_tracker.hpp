@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics2d/collision2d.hpp"
 #include "engine/physics2d/internal/contact_listener2d.hpp"
 
 namespace fo {
@@ -44,7 +45,12 @@ struct ContactPair {
     bool dead = false;          // a collider left; skipped, then dropped by compact()
     bool enteredA = false, enteredB = false;  // told of an enter not yet matched by an exit
     NoticeKind pending = NoticeKind::None;
+    // Which sides' views are made; cleared whenever `data` is written anew.
+    uint8_t viewsMade = 0;
     ContactData data;
+    // What each side (a, b) is told, made for its first listener and then kept while the
+    // contact lasts: a pile's stays would otherwise build the same thing every step.
+    std::array<Collision2D, 2> views;
     bool touching() const { return fixtureContacts > 0 || overlapSeen; }
 };
 

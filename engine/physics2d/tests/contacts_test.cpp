@@ -249,5 +249,65 @@ TEST_F(Contacts, AChildColliderTakenOnByANewBodyReachesThatBodysListeners) {
     EXPECT_EQ(cartLog.count("enter:floor"), 1) << "the body's object hears once the wheel is on its body";
 }
 
+
+// Keeps every collision it is told of, stays included.
+struct CollisionKeeper : Component, CollisionListener2D {
+    std::vector<Collision2D> enters, stays;
+    void onCollisionEnter2D(const Collision2D& c) override { enters.push_back(c); }
+    void onCollisionStay2D(const Collision2D& c) override { stays.push_back(c); }
+};
+
+void expectSameContact(const Collision2D& stay, const Collision2D& enter) {
+    EXPECT_EQ(stay.collider, enter.collider);
+    EXPECT_EQ(stay.ownCollider, enter.ownCollider);
+    EXPECT_EQ(stay.gameObject, enter.gameObject);
+    EXPECT_EQ(stay.normal, enter.normal);
+    EXPECT_EQ(stay.relativeVelocity, enter.relativeVelocity);
+    ASSERT_EQ(stay.pointCount, enter.pointCount);
+    for (int i = 0; i < stay.pointCount; ++i) EXPECT_EQ(stay.contacts()[i].point, enter.contacts()[i].point);
+}
+
+TEST_F(Contacts, StaysTellTheContactAsItLastBeganAndTheBodiesAsTheyAreNow) {
+    GameObject& fl = floor();
+    auto& floorHears = fl.addComponent<CollisionKeeper>();
+    GameObject& holder = object("holder", {0, 1.25f});
+    Rigidbody2D& held = body(holder);
+    GameObject& b = object("ball", {0, 1.25f}, &holder);
+    b.addComponent<CircleCollider2D>().setRadius(0.25f);
+    auto& ballHears = b.addComponent<CollisionKeeper>();
+    int guard = 0;
+    while (ballHears.stays.size() < 5 && ++guard < 200) steps(1);
+    ASSERT_EQ(ballHears.enters.size(), 1u);
+    for (const Collision2D& s : ballHears.stays) expectSameContact(s, ballHears.enters[0]);
+    for (const Collision2D& s : floorHears.stays) expectSameContact(s, floorHears.enters[0]);
+    EXPECT_EQ(floorHears.stays.back().rigidbody, &held);
+
+    // Landing again from higher: the stays after it tell the new landing, not the old one.
+    holder.transform().setPosition(Vec2{0, 4});
+    guard = 0;
+    while (ballHears.enters.size() < 2 && ++guard < 200) steps(1);
+    ASSERT_EQ(ballHears.enters.size(), 2u);
+    EXPECT_NE(ballHears.enters[1].relativeVelocity, ballHears.enters[0].relativeVelocity);
+    ballHears.stays.clear();
+    floorHears.stays.clear();
+    steps(3);
+    ASSERT_EQ(ballHears.stays.size(), 3u);
+    for (const Collision2D& s : ballHears.stays) expectSameContact(s, ballHears.enters[1]);
+    for (const Collision2D& s : floorHears.stays) expectSameContact(s, floorHears.enters[1]);
+
+    // The ball takes a body of its own while resting: its shape is rebuilt and touches
+    // anew without parting (stays, no enter), as it rests now and on that body.
+    Rigidbody2D& own = body(b);
+    floorHears.stays.clear();
+    ballHears.stays.clear();
+    steps(3);
+    ASSERT_FALSE(floorHears.stays.empty());
+    ASSERT_FALSE(ballHears.stays.empty());
+    EXPECT_EQ(ballHears.enters.size(), 2u);
+    EXPECT_EQ(floorHears.stays.back().rigidbody, &own);
+    EXPECT_EQ(ballHears.stays.back().ownRigidbody, &own);
+    EXPECT_LT(ballHears.stays.back().relativeVelocity.length(), ballHears.enters[1].relativeVelocity.length() / 2);
+}
+
 }  // namespace
 }  // namespace fo
