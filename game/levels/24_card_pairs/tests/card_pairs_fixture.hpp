@@ -32,7 +32,7 @@ protected:
     }
 
     Level24_AI& ai() { return *game()->aiController.get(); }
-    const Level24_CardShuffler& grid(bool red) {
+    Level24_CardShuffler& grid(bool red) {
         return *(red ? game()->redShuffler : game()->blueShuffler).get();
     }
     Level24_Player& card(bool red, int i) { return *grid(red).card(size_t(i)); }
