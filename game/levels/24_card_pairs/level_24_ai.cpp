@@ -90,8 +90,12 @@ Routine Level24_AI::RandomAttempt(float lead) {
         log().debug("Level24_AI: fewer than two cards in play; the attempt ends");
         co_return;
     }
+    co_await Reveal(*pick);
+}
+
+Routine Level24_AI::Reveal(std::pair<int, int> pair) {
     attemptPlayed_ = true;
-    std::tie(cardA, cardB) = *pick;
+    std::tie(cardA, cardB) = pair;
     turnUp(cardA);
     co_await wait(kFlipPause);
     turnUp(cardB);
@@ -118,29 +122,12 @@ Routine Level24_AI::HardAttempt() {
     if (!playing()) co_return;
     if (recall) {
         if (auto pair = FirstPair()) {
-            co_await RecallAttempt(*pair);
+            co_await Reveal(*pair);  // a remembered pair: it always matches
             co_return;
         }
         log().debug("Level24_AI: no pair to recall; a random attempt instead");
     }
     co_await RandomAttempt(0);
-}
-
-Routine Level24_AI::RecallAttempt(std::pair<int, int> pair) {
-    attemptPlayed_ = true;
-    std::tie(cardA, cardB) = pair;
-    turnUp(cardA);
-    co_await wait(kFlipPause);
-    turnUp(cardB);
-    co_await wait(kFlipPause);
-    Level24* g = gameController.get();
-    Level24_Player* a = cardAt(cardA);
-    Level24_Player* b = cardAt(cardB);
-    if (!g || !a || !b) co_return;
-    g->ShowPairLine(false, a->gameObject(), b->gameObject());
-    g->PlayWithPulse(g->cardMatch);
-    co_await wait(kPairSettle);
-    destroyBlueHardCards();
 }
 
 void Level24_AI::destroyBlueCards() {

@@ -61,7 +61,9 @@ private:
     Routine Attempts();
     Routine RandomAttempt(float lead);
     Routine HardAttempt();
-    Routine RecallAttempt(std::pair<int, int> pair);
+    // Cards A and B turned up with the flip pause after each, then removed as a pair or
+    // turned back.
+    Routine Reveal(std::pair<int, int> pair);
     bool playing() const;
     Level24_Player* cardAt(int index) const;
     void turnUp(int index);
