@@ -233,15 +233,6 @@ SpriteRecipe happyToMeet() {
     return r;
 }
 
-SpriteRecipe cardPairs() {
-    SpriteRecipe r = tile(Color::rgb(60, 150, 160));
-    r.add(SpriteRoundedRect{Rect{-0.75f, -0.6f, 0.7f, 1.0f}, 0.1f, kWhite});
-    r.add(SpriteRoundedRect{Rect{0.05f, -0.4f, 0.7f, 1.0f}, 0.1f, kWhite});
-    r.add(SpritePolygon{{{-0.4f, 0.2f}, {-0.2f, -0.1f}, {-0.4f, -0.4f}, {-0.6f, -0.1f}}, kRedSide});
-    r.add(SpritePolygon{{{0.4f, 0.4f}, {0.6f, 0.1f}, {0.4f, -0.2f}, {0.2f, 0.1f}}, kRedSide});
-    return r;
-}
-
 SpriteRecipe runner() {
     SpriteRecipe r = tile(Color::rgb(230, 110, 70));
     r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
@@ -326,7 +317,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"GlutonouGhost", glutonouGhost}, {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},         {"DeffendTheEarth", deffendTheEarth},
-        {"HappyToMeet", happyToMeet},     {"CardPairs", cardPairs},
+        {"HappyToMeet", happyToMeet},
         {"Runner", runner},               {"Tennis", tennis},
         {"HappyDragons", happyDragons},   {"Bowling", bowling},
         {"PaintFight", paintFight},       {"Dalgona", dalgona},
