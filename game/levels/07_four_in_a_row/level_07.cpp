@@ -227,29 +227,22 @@ void Level_07::LeaveAfterDraw() {
 // --- Looks and sounds -----------------------------------------------------------------------
 
 void Level_07::ChangeBG() {
-    UIManager* u = ui();
-    switch (currentState) {
-        case GameState::Player1Turn:
-            fadeBackground(bgColorPlayer_1);
-            if (u) OnOffGameObject(kTurnMarkerSeconds, u->yourTurn_Red_Hand);
-            break;
-        case GameState::Player2Turn:
-            fadeBackground(bgColorPlayer_2);
-            if (u && currentPlayer != Player::AI) OnOffGameObject(kTurnMarkerSeconds, u->yourTurn_Blue_Hand);
-            break;
-        case GameState::AITurn: fadeBackground(bgColorPlayer_2); break;
-        case GameState::GameOver:
-            fadeBackground(bgColorDefault);
-            hideTurnMarkers();
-            break;
+    // The ground takes the colour of the side to move (blue's while the computer picks),
+    // and a person to move is pointed at for a second; nobody once the match is over.
+    const bool over = currentState == GameState::GameOver;
+    const bool redMoves = currentState == GameState::Player1Turn;
+    const Color ground = over ? bgColorDefault : redMoves ? bgColorPlayer_1 : bgColorPlayer_2;
+    if (ShapeRenderer* bg = bgSprite.get()) {
+        tween::killTweensOf(*bg);
+        tween::colorTo(*bg, ground, kFadeSeconds);
     }
-}
-
-void Level_07::fadeBackground(Color to) {
-    ShapeRenderer* bg = bgSprite.get();
-    if (!bg) return;
-    tween::killTweensOf(*bg);
-    tween::colorTo(*bg, to, kFadeSeconds);
+    if (over) {
+        hideTurnMarkers();
+        return;
+    }
+    UIManager* u = ui();
+    const bool personMoves = redMoves || (currentState == GameState::Player2Turn && currentPlayer != Player::AI);
+    if (u && personMoves) OnOffGameObject(kTurnMarkerSeconds, redMoves ? u->yourTurn_Red_Hand : u->yourTurn_Blue_Hand);
 }
 
 void Level_07::hideTurnMarkers() {

@@ -108,7 +108,6 @@ private:
     void AssignColumns();
     // The shared turn markers and result line, and blue's "Draw!", into each side's end.
     void PlaceEndPieces();
-    void fadeBackground(Color to);
     void hideTurnMarkers();
     Handle<ShapeRenderer> highlight(int col) const;
 };
