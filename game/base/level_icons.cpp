@@ -83,18 +83,6 @@ SpriteRecipe knifeHit() {
     return r;
 }
 
-SpriteRecipe fourInARow() {
-    SpriteRecipe r = tile(Color::rgb(230, 236, 245));
-    r.add(SpriteRoundedRect{Rect{-0.85f, -0.8f, 1.7f, 1.45f}, 0.12f, Color::rgb(40, 80, 180)});
-    const Color grid[3][4] = {{kWhite, kWhite, kRedSide, kWhite},
-                              {kWhite, kRedSide, kGold, kWhite},
-                              {kRedSide, kGold, kGold, kRedSide}};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col)
-            r.add(SpriteCircle{{-0.6f + 0.4f * float(col), 0.35f - 0.42f * float(row)}, 0.15f, grid[row][col]});
-    return r;
-}
-
 SpriteRecipe trafficJam() {
     SpriteRecipe r = tile(Color::rgb(80, 84, 96));
     r.add(SpriteLine{{0, -0.85f}, {0, -0.45f}, 0.06f, kGold});
@@ -311,7 +299,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SeaBattle", seaBattle},         {"PingPong", pingPong},
         {"SpinWar", spinWar},             {"KnifeHit", knifeHit},
-        {"FourInARow", fourInARow},       {"TrafficJam", trafficJam},
+        {"TrafficJam", trafficJam},
         {"PenaltyKicks", penaltyKicks},   {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
