@@ -156,21 +156,6 @@ SpriteRecipe klutz() {
     return r;
 }
 
-SpriteRecipe glutonouGhost() {
-    SpriteRecipe r = tile(Color::rgb(40, 30, 80));
-    constexpr Color ghost = Color::rgb(235, 235, 255);
-    r.add(SpriteCircle{{-0.15f, 0.15f}, 0.5f, ghost});
-    r.add(SpriteRect{Rect{-0.65f, -0.55f, 1.0f, 0.7f}, ghost});
-    r.add(SpritePolygon{{{-0.65f, -0.45f}, {-0.65f, -0.55f}, {-0.48f, -0.8f}, {-0.32f, -0.55f}, {-0.15f, -0.8f}, {0.02f, -0.55f},
-                         {0.18f, -0.8f}, {0.35f, -0.55f}, {0.35f, -0.45f}},
-                        ghost});
-    r.add(SpriteCircle{{-0.32f, 0.2f}, 0.1f, kInk});
-    r.add(SpriteCircle{{0.02f, 0.2f}, 0.1f, kInk});
-    r.add(SpriteCircle{{0.62f, -0.35f}, 0.16f, kRedSide});
-    r.add(SpriteLine{{0.62f, -0.2f}, {0.72f, 0.1f}, 0.04f, kGrass});
-    return r;
-}
-
 SpriteRecipe minesAreComing() {
     SpriteRecipe r = tile(Color::rgb(30, 90, 120));
     for (int i = 0; i < 8; ++i) {
@@ -303,7 +288,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"PenaltyKicks", penaltyKicks},   {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
-        {"GlutonouGhost", glutonouGhost}, {"MinesAreComing", minesAreComing},
+        {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},         {"DeffendTheEarth", deffendTheEarth},
         {"HappyToMeet", happyToMeet},
         {"Runner", runner},               {"Tennis", tennis},
