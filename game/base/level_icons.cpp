@@ -217,22 +217,6 @@ SpriteRecipe deffendTheEarth() {
     return r;
 }
 
-SpriteRecipe happyToMeet() {
-    SpriteRecipe r = tile(Color::rgb(255, 170, 190));
-    auto face = [&](V c, Color col) {
-        r.add(SpriteCircle{c, 0.36f, col});
-        r.add(SpriteCircle{{c.x - 0.12f, c.y + 0.08f}, 0.06f, kInk});
-        r.add(SpriteCircle{{c.x + 0.12f, c.y + 0.08f}, 0.06f, kInk});
-        r.add(SpriteLine{{c.x - 0.12f, c.y - 0.12f}, {c.x + 0.12f, c.y - 0.12f}, 0.05f, kInk});
-    };
-    face({-0.42f, -0.35f}, kRedSide);
-    face({0.42f, -0.35f}, kBlueSide);
-    r.add(SpriteCircle{{-0.12f, 0.5f}, 0.16f, kRedSide});
-    r.add(SpriteCircle{{0.12f, 0.5f}, 0.16f, kRedSide});
-    r.add(SpritePolygon{{{-0.27f, 0.45f}, {0.27f, 0.45f}, {0, 0.12f}}, kRedSide});
-    return r;
-}
-
 SpriteRecipe cardPairs() {
     SpriteRecipe r = tile(Color::rgb(60, 150, 160));
     r.add(SpriteRoundedRect{Rect{-0.75f, -0.6f, 0.7f, 1.0f}, 0.1f, kWhite});
@@ -326,7 +310,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"GlutonouGhost", glutonouGhost}, {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},         {"DeffendTheEarth", deffendTheEarth},
-        {"HappyToMeet", happyToMeet},     {"CardPairs", cardPairs},
+        {"CardPairs", cardPairs},
         {"Runner", runner},               {"Tennis", tennis},
         {"HappyDragons", happyDragons},   {"Bowling", bowling},
         {"PaintFight", paintFight},       {"Dalgona", dalgona},

@@ -24,7 +24,11 @@ namespace {
 constexpr float kRailWidth = 0.4f;
 constexpr float kWallReach = 7.8f;   // the rails run a little past the end lines
 constexpr float kTwinDepth = 0.35f;  // how far a rail's trigger twin reaches onto the ice
-constexpr float kEndLineWidth = 12;  // wider than the table: a forecast ray cannot pass it
+// Red's end line is wider than the table, and a steep blue return that would pass its end is
+// turned back into red's corner. Blue's line takes the forecasts of red's returns, which fly
+// off at up to 0.43 sideways over the whole length of the table: wide enough that none passes.
+constexpr float kEndLineWidth = 12;
+constexpr float kForecastLineWidth = 40;
 constexpr float kZoneDepth = 16;
 // A finger right on the centre line belongs to neither side.
 constexpr float kNeutralStrip = 0.3f;
@@ -90,11 +94,11 @@ void buildRail(GameObject& table, float side) {
 }
 
 // An end line: seen only by the forecasts' rays.
-uint32_t endLine(GameObject& table, const char* name, float y, int layer) {
+uint32_t endLine(GameObject& table, const char* name, float y, int layer, float width) {
     GameObject& g = child(table, name, {0, y});
     g.layer = layer;
     BoxCollider2D& c = g.addComponent<BoxCollider2D>();
-    c.setSize({kEndLineWidth, 0.1f});
+    c.setSize({width, 0.1f});
     c.setTrigger(true);
     return Layers2D::bit(layer);
 }
@@ -218,8 +222,8 @@ void buildLevel23(GameObject& root) {
     buildIce(table);
     buildRail(table, -1);
     buildRail(table, 1);
-    uint32_t redWall = endLine(table, "RedEndLine", -kEndY, kRedWallLayer);
-    uint32_t blueWall = endLine(table, "BlueEndLine", kEndY, kBlueWallLayer);
+    uint32_t redWall = endLine(table, "RedEndLine", -kEndY, kRedWallLayer, kEndLineWidth);
+    uint32_t blueWall = endLine(table, "BlueEndLine", kEndY, kBlueWallLayer, kForecastLineWidth);
     GameObject& aimRight = child(table, "blueTurnExtremeRight", {kWallX - 1.8f, -kEndY});
     GameObject& aimLeft = child(table, "blueTurnExtremeLeft", {-(kWallX - 1.8f), -kEndY});
 
