@@ -10,14 +10,10 @@ namespace fo::game {
 
 void Level_23::onLevelAwake() {
     computer = aiController;
-    // A taller screen shows more above and below: the counts go to the ends it shows.
-    auto toEnd = [&](const Handle<TextRenderer>& count, float y) {
-        TextRenderer* t = count.get();
-        GameObject* badge = t && t->gameObject().parent() ? t->gameObject().parent() : nullptr;
-        if (badge) badge->transform().localPosition.y = y;
-    };
-    toEnd(redWinText, -(AdjustedSize() - counterInset));
-    toEnd(blueWinText, AdjustedSize() - counterInset);
+    // A taller screen shows more above and below: each count stands at the end it shows.
+    const float end = AdjustedSize() - counterInset;
+    if (GameObject* red = redCount.get()) red->transform().localPosition.y = -end;
+    if (GameObject* blue = blueCount.get()) blue->transform().localPosition.y = end;
     redWins = blueWins = 0;
     showCount(redWinText, redWins, false);
     showCount(blueWinText, blueWins, false);
@@ -96,8 +92,8 @@ void Level_23::showCount(const Handle<TextRenderer>& label, int value, bool zoom
     TextRenderer* t = label.get();
     if (!t) return;
     t->text = std::to_string(value);
-    if (!zoom) return;
-    if (auto* a = t->gameObject().getComponent<Animator>()) a->setTrigger("Zoom");
+    Animator* pop = zoom ? t->gameObject().getComponent<Animator>() : nullptr;
+    if (pop) pop->setTrigger("Zoom");
 }
 
 void Level_23::inspect(Inspector& out) const {

@@ -25,6 +25,7 @@ public:
     Handle<Level_23_Ball> ball;
     Handle<Level_23_Trigger> redTrigger, blueTrigger;
     Handle<TextRenderer> redWinText, blueWinText;  // each with an animator taking "Zoom"
+    Handle<GameObject> redCount, blueCount;        // the badges the labels sit on
     Handle<GameObject> redPaddle, bluePaddle;      // each with a "Paddle" collider and a SpeedTracker
     Handle<Level_23_AI> aiController;
     SoundClip ballHitClip, boundaryHitClip, goalClip;

@@ -41,7 +41,7 @@ constexpr Color kRailEdge = Color::rgb(96, 104, 136);
 constexpr Color kPuck = Color::rgb(36, 38, 48);
 constexpr Color kPuckRim = Color::rgb(84, 88, 104);
 
-// Drawing order, back to front.
+// Sorting orders: the ice lowest, the counts on top.
 enum Layer {
     kBackdropLayer = -100,
     kIceLayer = 0,
@@ -186,22 +186,29 @@ Level_23_Ball& puck(GameObject& root, Level_23& level) {
     return b;
 }
 
-// Each side's goal count at its own end: the side's name and its goals. Blue's is turned to
-// read from the top.
-Handle<TextRenderer> counter(GameObject& root, const char* name, const char* caption, bool red) {
-    GameObject& g = child(root, name, {red ? -3.0f : 3.0f, 0});
-    if (!red) g.transform().setLocalRotationZ(180);
-    Color color = red ? style::kRed : style::kBlue;
-    roundedBox(g, {}, {2.4f, 0.76f}, 0.38f, color, kCounter);
-    text(child(g, "Caption", {-0.35f, 0}), caption, 0.36f, Colors::white, kCounterText);
-    GameObject& number = child(g, "Count", {0.72f, 0});
-    disc(number, {}, 0.3f, Colors::white, kCounterText);
-    TextRenderer& count = text(number, "0", 0.4f, color, kCounterText + 1);
-    AnimatorController pop;
-    pop.addState("Idle");
-    pop.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(pop));
-    return Handle<TextRenderer>(&count);
+// The "Zoom" a count plays on every goal.
+void popsOnGoal(GameObject& number) {
+    AnimatorController controller;
+    controller.addState("Idle");
+    controller.addTriggeredClip("Zoom", clips::pop());
+    number.addComponent<Animator>().setController(std::move(controller));
+}
+
+// Each side's goal count at its own end: a puck mark, the side's name and its goals. Blue's
+// is turned to read from the top.
+GameObject& counter(GameObject& root, const char* name, const char* caption, bool red,
+                    Handle<TextRenderer>& goals) {
+    GameObject& badge = child(root, name, {red ? -3.0f : 3.0f, 0});
+    if (!red) badge.transform().setLocalRotationZ(180);
+    const Color side = red ? style::kRed : style::kBlue;
+    roundedBox(badge, {}, {2.6f, 0.76f}, 0.38f, side, kCounter);
+    ring(badge, {-0.95f, 0}, 0.13f, 0.22f, Colors::white, kCounterText);
+    text(child(badge, "Caption", {-0.2f, 0}), caption, 0.36f, Colors::white, kCounterText);
+    GameObject& number = child(badge, "Count", {0.82f, 0});
+    ring(number, {}, 0.26f, 0.31f, Colors::white, kCounterText);
+    goals = Handle<TextRenderer>(&text(number, "0", 0.42f, Colors::white, kCounterText + 1));
+    popsOnGoal(number);
+    return badge;
 }
 
 }  // namespace
@@ -241,8 +248,8 @@ void buildLevel23(GameObject& root) {
     ball.blueTurnExtremeLeft = aimLeft.handle();
     level.ball = Handle<Level_23_Ball>(&ball);
 
-    level.redWinText = counter(root, "RedCount", "RED", true);
-    level.blueWinText = counter(root, "BlueCount", "BLUE", false);
+    level.redCount = counter(root, "RedCount", "RED", true, level.redWinText).handle();
+    level.blueCount = counter(root, "BlueCount", "BLUE", false, level.blueWinText).handle();
 
     GameObject& ai = child(root, "AI");
     Level_23_AI& computer = ai.addComponent<Level_23_AI>();
