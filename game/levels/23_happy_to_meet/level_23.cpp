@@ -1,5 +1,7 @@
 #include "game/levels/23_happy_to_meet/level_23.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/effects/animator.hpp"
 #include "game/feedback/sound_manager.hpp"
@@ -11,7 +13,7 @@ namespace fo::game {
 void Level_23::onLevelAwake() {
     computer = aiController;
     // A taller screen shows more above and below: each count stands at the end it shows.
-    const float end = AdjustedSize() - counterInset;
+    const float end = std::min(AdjustedSize() - counterInset, counterReach);
     if (GameObject* red = redCount.get()) red->transform().localPosition.y = -end;
     if (GameObject* blue = blueCount.get()) blue->transform().localPosition.y = end;
     redWins = blueWins = 0;

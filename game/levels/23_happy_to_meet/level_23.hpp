@@ -30,8 +30,10 @@ public:
     Handle<Level_23_AI> aiController;
     SoundClip ballHitClip, boundaryHitClip, goalClip;
     Vec3 redPaddleStart, bluePaddleStart;
-    // The counts stand this far inside the fitted view's ends.
+    // The counts stand this far inside the fitted view's ends, but no further from the
+    // centre than `counterReach`: on a tall screen they stay beside the table's ends.
     float counterInset = 0.6f;
+    float counterReach = 8.4f;
 
     int redWins = 0;
     int blueWins = 0;

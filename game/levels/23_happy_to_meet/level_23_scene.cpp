@@ -221,6 +221,7 @@ void buildLevel23(GameObject& root) {
     level.goalClip = {"whistle", 0.9f, 1.0f};
     level.redPaddleStart = Vec3{kRedStart, 0};
     level.bluePaddleStart = Vec3{kBlueStart, 0};
+    level.counterReach = kEndY + 0.9f;
 
     GameObject& bg = child(root, "Background");
     box(bg, {}, {80, 120}, kBackdrop, kBackdropLayer);
