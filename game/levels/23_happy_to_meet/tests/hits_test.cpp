@@ -104,3 +104,31 @@ TEST_F(HockeyTest, AfterAGoalThePuckIsSolidStillAndWithoutItsTrail) {
 
 }  // namespace
 }  // namespace fo::game::testing
+
+namespace fo::game::testing {
+namespace {
+
+struct PaceCase {
+    bool vsComputer;
+    Difficulty chosen;
+    float multiplier;
+};
+class Pace : public HockeyTest, public ::testing::WithParamInterface<PaceCase> {};
+
+// The difficulty on the panel sets the pace in both modes: Hard runs the puck 1.3 times as fast.
+TEST_P(Pace, HardRunsThePuckFaster) {
+    const PaceCase& c = GetParam();
+    open();
+    ui().aiDifficultyDropdown.get()->setValue(static_cast<int>(c.chosen));  // two players: left as it stood
+    chooseMode(c.vsComputer, c.chosen);
+    wait(kPastTheCountdown + 0.7f);
+    EXPECT_FLOAT_EQ(ball().speedMultiplier, c.multiplier);
+    EXPECT_NEAR(ball().rb.get()->velocity().length(), ball().speed * c.multiplier, 0.01f);
+}
+INSTANTIATE_TEST_SUITE_P(Table, Pace,
+                         ::testing::Values(PaceCase{true, Difficulty::Hard, 1.3f}, PaceCase{true, Difficulty::Medium, 1},
+                                           PaceCase{false, Difficulty::Hard, 1.3f},
+                                           PaceCase{false, Difficulty::Easy, 1}));
+
+}  // namespace
+}  // namespace fo::game::testing
