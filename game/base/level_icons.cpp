@@ -190,22 +190,6 @@ SpriteRecipe deffendTheEarth() {
     return r;
 }
 
-SpriteRecipe happyToMeet() {
-    SpriteRecipe r = tile(Color::rgb(255, 170, 190));
-    auto face = [&](V c, Color col) {
-        r.add(SpriteCircle{c, 0.36f, col});
-        r.add(SpriteCircle{{c.x - 0.12f, c.y + 0.08f}, 0.06f, kInk});
-        r.add(SpriteCircle{{c.x + 0.12f, c.y + 0.08f}, 0.06f, kInk});
-        r.add(SpriteLine{{c.x - 0.12f, c.y - 0.12f}, {c.x + 0.12f, c.y - 0.12f}, 0.05f, kInk});
-    };
-    face({-0.42f, -0.35f}, kRedSide);
-    face({0.42f, -0.35f}, kBlueSide);
-    r.add(SpriteCircle{{-0.12f, 0.5f}, 0.16f, kRedSide});
-    r.add(SpriteCircle{{0.12f, 0.5f}, 0.16f, kRedSide});
-    r.add(SpritePolygon{{{-0.27f, 0.45f}, {0.27f, 0.45f}, {0, 0.12f}}, kRedSide});
-    return r;
-}
-
 SpriteRecipe runner() {
     SpriteRecipe r = tile(Color::rgb(230, 110, 70));
     r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
@@ -290,7 +274,6 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},         {"DeffendTheEarth", deffendTheEarth},
-        {"HappyToMeet", happyToMeet},
         {"Runner", runner},               {"Tennis", tennis},
         {"HappyDragons", happyDragons},   {"Bowling", bowling},
         {"PaintFight", paintFight},       {"Dalgona", dalgona},
