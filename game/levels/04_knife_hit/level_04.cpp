@@ -7,7 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/effects/animator.hpp"
-#include "engine/input/input_system.hpp"
+#include "engine/physics2d/shape_colliders2d.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/feedback/camera_shake.hpp"
 #include "game/feedback/sound_manager.hpp"
@@ -48,7 +48,7 @@ void Level_04::placeEnds() {
     for (GameObject* area : {redButtonArea.get(), blueButtonArea.get()}) {
         if (!area) continue;
         area->transform().localPosition.y = edge / 3;  // from the edge inwards
-        if (auto* target = area->getComponent<PointerTarget2D>()) target->size.y = edge * 2 / 3;
+        if (auto* target = area->getComponent<BoxCollider2D>()) target->setSize({target->size().x, edge * 2 / 3});
         if (auto* band = area->getComponent<ShapeRenderer>()) band->size.y = edge * 2 / 3;
     }
 }

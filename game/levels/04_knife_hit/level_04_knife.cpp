@@ -81,7 +81,9 @@ void Level_04_Knife::stickInto(const Collision2D& c) {
     Vec2 out = at - centre;
     const float len = out.length();
     out = len > 1e-4f ? out * (1.0f / len) : Vec2{0, isRed ? -1.0f : 1.0f};
-    const float radius = Vec2::distance(centre, touch);
+    // A round log says how far its face is; any other shape is measured at the touch.
+    const auto* round = dynamic_cast<const CircleCollider2D*>(c.collider);
+    const float radius = round ? round->radius() * log.transform().lossyScale().x : Vec2::distance(centre, touch);
     const float half = knifeCollider ? knifeCollider.get()->size().y / 2 : 0.5f;
     if (Rigidbody2D* b = rb.get()) {
         b->setVelocity({0, 0});

@@ -5,7 +5,6 @@
 
 #include "engine/effects/animator.hpp"
 #include "engine/effects/common_clips.hpp"
-#include "engine/input/input_system.hpp"
 #include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
 #include "game/base/ui_style.hpp"
@@ -124,9 +123,10 @@ void buildEnd(GameObject& root, Level_04& level, bool red) {
 
     GameObject& button = child(end, red ? "RedBtnToThrow" : "BlueBtnToThrow", {0, 5.0f / 3});
     box(button, {}, {kButtonWidth, 10.0f / 3}, (red ? style::kRedLight : style::kBlueLight).withAlpha(0.35f), kBand);
-    PointerTarget2D& target = button.addComponent<PointerTarget2D>();
-    target.shape = PointerTarget2D::Shape::Rect;
-    target.size = {kButtonWidth, 10.0f / 3};
+    // A trigger: it takes presses, and no knife or aiming ray meets it.
+    BoxCollider2D& area = button.addComponent<BoxCollider2D>();
+    area.setTrigger(true);
+    area.setSize({kButtonWidth, 10.0f / 3});
     ThrowButton& tap = button.addComponent<ThrowButton>();
     tap.level = Handle<Level_04>(&level);
     tap.isRed = red;
@@ -150,7 +150,7 @@ void buildEnd(GameObject& root, Level_04& level, bool red) {
     auto& dots = red ? level.redIconPanels : level.blueIconPanels;
     dots.assign(kKnivesPerLog, {});
     for (int i = kKnivesPerLog - 1; i >= 0; --i) {
-        GameObject& d = child(end, "Dot " + std::to_string(i), {-1.15f + 0.42f * float(kKnivesPerLog - 1 - i), 0.62f});
+        GameObject& d = child(end, "Dot " + std::to_string(i), {-1.25f + 0.4f * float(kKnivesPerLog - 1 - i), 0.62f});
         ShapeRenderer& dot = disc(d, {}, 0.14f, face, kEndText);
         dot.outlineColor = Colors::white;
         dot.outlineWidth = 0.04f;
