@@ -102,7 +102,17 @@ void Level_04_Knife::stickInto(const Collision2D& c) {
     if (Level_04* l = level.get()) l->KnifeStuck(*this);
 }
 
-void Level_04_Knife::bounceOff(const Collision2D&) {
+void Level_04_Knife::bounceOff(const Collision2D& c) {
+    // A knife met in flight clashes too, now: once this one's collider is off, the world
+    // has no contact left to tell it about.
+    Level_04_Knife* other = c.gameObject ? c.gameObject->getComponent<Level_04_Knife>() : nullptr;
+    Clash();
+    if (other && other != this && other->inFlight()) other->Clash();
+}
+
+void Level_04_Knife::Clash() {
+    isActive = false;
+    cancelInvoke("Lost");
     fallAway(rb ? rb.get()->velocity().x : 0);
     if (Level_04* l = level.get()) l->KnifeLost(*this, true);
 }

@@ -38,6 +38,8 @@ public:
     bool inFlight() const { return thrown_ && isActive; }
     // Out of play for good, wherever it is: the log change carries it off.
     void Retire();
+    // Struck a knife: thrown back and lost.
+    void Clash();
 
     void awake() override;
     void update() override;

@@ -63,6 +63,21 @@ public:
     }
     Color dot(bool red, int i) { return (red ? game().redIconPanels : game().blueIconPanels)[size_t(i)].get()->color; }
     std::vector<Level_04_Knife*> knives() { return rt().scene().findObjectsOfType<Level_04_Knife>(true); }
+    int thrownKnives() {
+        int n = 0;
+        for (Level_04_Knife* k : knives()) n += k->thrown() ? 1 : 0;
+        return n;
+    }
+    bool decided() { return game().currentState == GameState::GameOver; }
+    int winScreens() { return countOf("event", "_comp"); }
+    // Red throws on a steady beat until the match is decided; false if it never is.
+    bool redThrowsUntilDecided(float beat, float within) {
+        for (float t = 0; t < within && !decided(); t += beat) {
+            if (waiting(true)) throwKey(true);
+            wait(beat);
+        }
+        return decided();
+    }
     int stuckKnives() {
         int n = 0;
         for (Level_04_Knife* k : knives()) n += k->stuck() ? 1 : 0;
