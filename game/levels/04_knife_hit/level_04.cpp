@@ -20,15 +20,6 @@ namespace fo::game {
 
 using namespace knife;
 
-namespace {
-
-void zoom(const Handle<TextRenderer>& count) {
-    TextRenderer* t = count.get();
-    Animator* an = t ? t->gameObject().getComponent<Animator>() : nullptr;
-    if (an && an->controller() && an->controller()->parameterIndex("Zoom") >= 0) an->setTrigger("Zoom");
-}
-
-}  // namespace
 
 // --- Level -----------------------------------------------------------------------------------
 
@@ -285,8 +276,11 @@ int Level_04::obstaclesOn() const {
 void Level_04::showCounts(bool zoomRed, bool zoomBlue) {
     if (TextRenderer* t = redWinText.get()) t->text = std::to_string(redWins);
     if (TextRenderer* t = blueWinText.get()) t->text = std::to_string(blueWins);
-    if (zoomRed) zoom(redWinText);
-    if (zoomBlue) zoom(blueWinText);
+    // The count just raised pops.
+    for (auto [count, pop] : {std::pair{redWinText.get(), zoomRed}, std::pair{blueWinText.get(), zoomBlue}}) {
+        Animator* pops = pop && count ? count->gameObject().getComponent<Animator>() : nullptr;
+        if (pops && pops->controller() && pops->controller()->parameterIndex("Zoom") >= 0) pops->setTrigger("Zoom");
+    }
 }
 
 void Level_04::paintDots() {
