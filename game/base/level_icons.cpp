@@ -73,16 +73,6 @@ SpriteRecipe spinWar() {
     return r;
 }
 
-SpriteRecipe knifeHit() {
-    SpriteRecipe r = tile(Color::rgb(70, 52, 44));
-    r.add(SpriteCircle{{0, 0.25f}, 0.55f, kWood});
-    r.add(SpriteRing{{0, 0.25f}, 0.3f, 0.36f, Color::rgb(130, 82, 46)});
-    r.add(SpritePolygon{{{-0.06f, -0.3f}, {0.06f, -0.3f}, {0.06f, -0.62f}, {-0.06f, -0.62f}}, kSteel});
-    r.add(SpriteRoundedRect{Rect{-0.09f, -0.95f, 0.18f, 0.34f}, 0.06f, kRedSide});
-    r.add(SpriteLine{{0.5f, 0.62f}, {0.78f, 0.86f}, 0.1f, kSteel});
-    return r;
-}
-
 SpriteRecipe trafficJam() {
     SpriteRecipe r = tile(Color::rgb(80, 84, 96));
     r.add(SpriteLine{{0, -0.85f}, {0, -0.45f}, 0.06f, kGold});
@@ -267,8 +257,7 @@ SpriteRecipe dalgona() {
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SeaBattle", seaBattle},         {"PingPong", pingPong},
-        {"SpinWar", spinWar},             {"KnifeHit", knifeHit},
-        {"TrafficJam", trafficJam},
+        {"SpinWar", spinWar},             {"TrafficJam", trafficJam},
         {"PenaltyKicks", penaltyKicks},   {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
