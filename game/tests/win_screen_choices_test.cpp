@@ -31,7 +31,8 @@ protected:
         return l;
     }
     bool storedKeyMentions(const std::string& word) {
-        for (const auto& [k, v] : engine->dump()["prefs"].items()) {
+        const nlohmann::json dump = engine->dump();  // kept: the loop walks into it
+        for (const auto& [k, v] : dump["prefs"].items()) {
             std::string lower;
             for (char ch : k) lower += char(std::tolower(static_cast<unsigned char>(ch)));
             if (lower.find(word) != std::string::npos) return true;
