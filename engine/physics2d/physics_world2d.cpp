@@ -116,6 +116,10 @@ void PhysicsWorld2D::beforeStep(float dt) {
 }
 
 void PhysicsWorld2D::syncTransforms() {
+    if (batchDepth_ > 0) {
+        if (batchSynced_) return;
+        batchSynced_ = true;
+    }
     for (Rigidbody2D* b : bodies_) b->syncFromTransform();
     syncWatchedColliders();
 }

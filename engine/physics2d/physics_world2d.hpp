@@ -59,6 +59,22 @@ public:
     // rather than at the next step. Queries and the pointer raycaster do this first.
     void syncTransforms();
 
+    // A reader that asks many questions of a world it does not move meanwhile (a computer
+    // player weighing every tile of an arena) opens a batch: while one lives, the queries
+    // sync the transforms once, at the first of them, instead of once each.
+    class QueryBatch {
+    public:
+        explicit QueryBatch(PhysicsWorld2D& world) : world_(world) { ++world_.batchDepth_; }
+        ~QueryBatch() {
+            if (--world_.batchDepth_ == 0) world_.batchSynced_ = false;
+        }
+        QueryBatch(const QueryBatch&) = delete;
+        QueryBatch& operator=(const QueryBatch&) = delete;
+
+    private:
+        PhysicsWorld2D& world_;
+    };
+
     // For the input system: input.addRaycaster(physics.pointerRaycaster()).
     ColliderPointerRaycaster& pointerRaycaster() { return pointerRaycaster_; }
 
@@ -96,6 +112,8 @@ public:
     void claimColliders(Rigidbody2D& body);
 
 private:
+    int batchDepth_ = 0;
+    bool batchSynced_ = false;
     void resetWorld();
     void beforeStep(float dt);
     void syncWatchedColliders();

@@ -38,6 +38,25 @@ TEST_F(Queries, RaycastFindsTheNearestWithPointNormalAndDistance) {
     EXPECT_FALSE(physics->raycast({0, 0}, {-1, 0}));
 }
 
+// A batch syncs the transforms at its first query only; outside one, every query sees a
+// collider where its transform was last put.
+TEST_F(Queries, ABatchSyncsOnceAndAfterItEveryQuerySyncsAgain) {
+    near->transform().setPosition({12, 0, 0});
+    {
+        PhysicsWorld2D::QueryBatch batch(*physics);
+        EXPECT_TRUE(physics->overlapPoint({12, 0})) << "the first query of a batch syncs";
+        near->transform().setPosition({14, 0, 0});
+        EXPECT_TRUE(physics->overlapPoint({12, 0})) << "later ones in the batch do not";
+        {
+            PhysicsWorld2D::QueryBatch inner(*physics);
+            EXPECT_FALSE(physics->overlapPoint({14, 0})) << "nor do those of a batch inside it";
+        }
+        EXPECT_FALSE(physics->overlapPoint({14, 0}));
+    }
+    EXPECT_TRUE(physics->overlapPoint({14, 0})) << "the batch over, queries sync again";
+    EXPECT_FALSE(physics->overlapPoint({12, 0}));
+}
+
 TEST_F(Queries, RaycastAllIsOrderedAndFilteredByTriggersAndMask) {
     struct Case {
         const char* what;

@@ -255,6 +255,9 @@ void Level_16_AI::GetNextTask() {
         StopBomber();
         return;
     }
+    // A decision reads the arena tile by tile and moves nothing until it is made.
+    std::optional<PhysicsWorld2D::QueryBatch> reading;
+    if (auto* world = runtime().findSystem<PhysicsWorld2D>()) reading.emplace(*world);
     Level_16* g = game();
     if (!g || !myBomber.get()) return;
     const uint32_t walls = g->wallLayerMask, bombs = g->bombLayer, slimes = g->slimeLayer;

@@ -11,6 +11,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <string>
@@ -126,6 +129,9 @@ private:
     // A walk that begins out of every blast's reach stops short of the first tile inside one.
     NodePath keptOutOfReach(const NodePath& path) const;
     bomber::TileCell myCell() const;
+    // The arena's tiles as the physics holds them. One decision asks about the same tiles
+    // many times over (every forecast, every way out, every step of the route to red), so
+    // each tile is read from the physics once a physics step and then remembered.
     bomber::TileQuery tiles() const;
     // A new decision after a delay (a refused plan, nothing to do).
     void retryLater();
@@ -156,6 +162,8 @@ private:
     RoutineId escapeRoutine_ = 0;
     Vec2 progressMark_;
     float stuckFor_ = 0;
+    mutable std::map<std::pair<int, int>, bomber::Tile> tilesRead_;
+    mutable std::pair<uint64_t, float> tilesReadAt_{UINT64_MAX, 0};
 };
 
 }  // namespace fo::game

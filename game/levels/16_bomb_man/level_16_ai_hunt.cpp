@@ -9,6 +9,10 @@
 #include "engine/core/game_object.hpp"
 #include "game/levels/16_bomb_man/level_16.hpp"
 #include "game/levels/16_bomb_man/level_16_ai.hpp"
+
+#include <map>
+#include <memory>
+#include <utility>
 #include "game/levels/16_bomb_man/level_16_bomb.hpp"
 #include "game/levels/16_bomb_man/level_16_bomb_man.hpp"
 #include "game/levels/16_bomb_man/level_16_brick.hpp"
@@ -57,7 +61,12 @@ RouteRules Level_16_AI::routeRules() const {
     auto ticking = std::make_shared<BlastForecast>(forecast());
     rules.keepOff = [nearSlime = slimeSurroundings(), ticking](TileCell c) { return nearSlime(c) || ticking->bombOn(c); };
     // Its own ticking bomb has gone off by the time it may lay the next one there.
-    rules.canBombFrom = [this](TileCell c) { return !wayOutOfReach(c, forecastWithBombAt(c, false)).empty(); };
+    // The route search asks it of a tile again on every way that reaches the tile.
+    rules.canBombFrom = [this, known = std::make_shared<std::map<std::pair<int, int>, bool>>()](TileCell c) {
+        auto [at, fresh] = known->try_emplace({c.x, c.y}, false);
+        if (fresh) at->second = !wayOutOfReach(c, forecastWithBombAt(c, false)).empty();
+        return at->second;
+    };
     // A slime killed anywhere comes back on a spawn point: it is crossed, never lingered on.
     rules.extraCost = [spawns](TileCell c) { return std::find(spawns.begin(), spawns.end(), c) != spawns.end() ? 4 : 0; };
     return rules;

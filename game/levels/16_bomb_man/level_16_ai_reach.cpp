@@ -43,7 +43,16 @@ TileQuery Level_16_AI::tiles() const {
     auto* world = runtime().findSystem<PhysicsWorld2D>();
     Level_16* g = game();
     if (!world) return [](TileCell) { return Tile::Floor; };
-    return tilesFromPhysics(*world, g ? g->_groundTilemap.get() : nullptr);
+    const std::pair<uint64_t, float> now{time().frameCount, time().fixedTime};
+    if (now != tilesReadAt_) {
+        tilesRead_.clear();
+        tilesReadAt_ = now;
+    }
+    return [this, read = tilesFromPhysics(*world, g ? g->_groundTilemap.get() : nullptr)](TileCell c) {
+        auto [at, fresh] = tilesRead_.try_emplace({c.x, c.y}, Tile::Floor);
+        if (fresh) at->second = read(c);
+        return at->second;
+    };
 }
 
 BlastForecast Level_16_AI::forecast(bool laidHere) const {
