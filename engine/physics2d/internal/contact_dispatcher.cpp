@@ -68,6 +68,15 @@ void call(CollisionListener2D& c, CallbackKind k, bool trigger, const Collision2
 
 }  // namespace
 
+inline ContactDispatcher::SideHearers ContactDispatcher::hearersOf(Collider2D& c, uint64_t at) {
+    ContactDispatcher::SideHearers s{{&c.gameObject(), nullptr}, {c.ownListeners().hearers(c.gameObject(), at), {}}};
+    if (c.bodyOnAnotherObject()) {
+        s.objects[1] = &c.attachedRigidbody()->gameObject();
+        s.lists[1] = c.bodyListeners().hearers(*s.objects[1], at);
+    }
+    return s;
+}
+
 void ContactDispatcher::run(const uint64_t& structureGeneration) {
     generation_ = &structureGeneration;
     busy_ = true;
@@ -85,7 +94,10 @@ void ContactDispatcher::run(const uint64_t& structureGeneration) {
         // (which passes over sides nobody hears: walls, floors, plain pieces). Enters and
         // exits always go the full way, to note who heard them.
         if (p.pending == NoticeKind::Stay && departures_ == collectedAt) {
-            deliverStay(i, collectedAt);
+            const uint64_t at = *generation_;
+            const SideHearers sides[2] = {hearersOf(*p.a, at), hearersOf(*p.b, at)};
+            if (sides[0].empty() && sides[1].empty()) continue;
+            deliverStay(i, collectedAt, sides);
             flush();
             continue;
         }
@@ -168,7 +180,7 @@ void ContactDispatcher::reportThrow(CallbackKind kind, bool trigger, Collider2D&
     own.log().error(what ? head + " on " + g.path() + " threw: " + what : head + " threw");
 }
 
-void ContactDispatcher::deliverStay(size_t i, uint64_t collectedAt) {
+void ContactDispatcher::deliverStay(size_t i, uint64_t collectedAt, const SideHearers (&sides)[2]) {
     ContactPair& p = tracker_.pairs()[i];
     const uint64_t at = *generation_;
     const bool trigger = p.trigger;
@@ -178,16 +190,11 @@ void ContactDispatcher::deliverStay(size_t i, uint64_t collectedAt) {
         Collider2D& other = *colliders[1 - side];
         const Collision2D* view = trigger ? &kNoCollision : nullptr;
         for (int t = 0; t < 2; ++t) {
-            GameObject* g = &own.gameObject();
-            if (t == 1) {
-                if (!own.bodyOnAnotherObject()) break;
-                g = &own.attachedRigidbody()->gameObject();
-            }
-            ListenerCache2D& listeners = t == 0 ? own.ownListeners() : own.bodyListeners();
-            const std::span<const ListenerCache2D::Hearer> hearers = listeners.hearers(*g, at);
+            GameObject* g = sides[side].objects[t];
+            const std::span<const ListenerCache2D::Hearer> hearers = sides[side].lists[t];
             for (size_t k = 0; k < hearers.size(); ++k) {
                 const ListenerCache2D::Hearer h = hearers[k];
-                if (!view) view = &keptView(p, side, own, other);
+                if (!view) view = p.viewsMade & (1u << side) ? &p.views[static_cast<size_t>(side)] : &keptView(p, side, own, other);
                 try {
                     if (trigger) {
                         h.listener->onTriggerStay2D(other);

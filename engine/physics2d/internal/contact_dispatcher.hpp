@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <span>
+
 #include "engine/physics2d/internal/contact_tracker.hpp"
+#include "engine/physics2d/listener_cache2d.hpp"
 
 namespace fo {
 
@@ -60,13 +63,21 @@ private:
     // checks the pair's liveness and the listener's flags, and counts the listeners again.
     void deliver(const Notice& n, uint64_t knownLiveAt, Resume from);
     void deliver(const Notice& n, uint64_t knownLiveAt) { deliver(n, knownLiveAt, Resume{0, 0, 0}); }
+    // Who hears one side of a pair as of a structure generation: the hearers of the
+    // collider's object, then of its body's object (null when that is the same object).
+    struct SideHearers {
+        GameObject* objects[2];
+        std::span<const ListenerCache2D::Hearer> lists[2];
+        bool empty() const { return lists[0].empty() && lists[1].empty(); }
+    };
+    static SideHearers hearersOf(Collider2D& c, uint64_t at);
     // A stay of pair `i`, whose colliders are known live (nothing has left since
-    // `collectedAt`): each side's hearers as of the current structure generation are
-    // exactly whom deliver() would tell while nothing moves it, so a call costs one look at
-    // the generation (and the departures). When a callback moves either, deliver() goes on
-    // from the next entry. Nothing of the pair is touched after a callback before that look,
-    // as a reset may have freed it.
-    void deliverStay(size_t i, uint64_t collectedAt);
+    // `collectedAt`), to `sides` as of the current structure generation: exactly whom
+    // deliver() would tell while nothing moves it, so a call costs one look at the
+    // generation (and the departures). When a callback moves either, deliver() goes on from
+    // the next entry. Nothing of the pair or the lists is touched after a callback before
+    // that look, as a change may have rewritten them and a reset freed them.
+    void deliverStay(size_t i, uint64_t collectedAt, const SideHearers (&sides)[2]);
     // Asked before every call; the full check runs only after something left.
     bool stillLive(const Notice& n, uint64_t& knownLiveAt) const {
         if (abandoned_) return false;
