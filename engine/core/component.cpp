@@ -22,6 +22,7 @@ Log& Component::log() const { return runtime().log(); }
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
+    scene().structureChanged();
     enabled_ = enabled;
     scene().syncComponent(*this);
 }

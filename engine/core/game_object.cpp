@@ -17,6 +17,7 @@ GameObject::~GameObject() {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    scene_->structureChanged();
     Component& ref = *c;
     components_.push_back(std::move(c));
     ++componentsRevision_;
@@ -28,6 +29,7 @@ void GameObject::setActive(bool active) {
         activeSelf_ = destroyPending_ ? activeSelf_ : active;
         return;
     }
+    scene_->structureChanged();
     activeSelf_ = active;
     scene_->updateActiveFlags(*this);
     scene_->syncSubtree(*this);

@@ -82,6 +82,15 @@ public:
     // Counts of component callbacks that threw (each is also a log error).
     uint64_t callbackErrors() const { return callbackErrors_; }
 
+    // Goes up whenever any component is added, enabled, disabled, destroyed or removed, or
+    // any object is (de)activated, moved, destroyed or unloaded. While it stands still,
+    // whatever was learnt about which components are live still holds, so hot loops (the
+    // physics contact delivery) may check once and trust it. Kept by the runtime rather
+    // than each scene so it never goes back when a scene is replaced: a value seen before
+    // a load can never be mistaken for one after it. The address is stable.
+    const uint64_t& structureGeneration() const { return structureGeneration_; }
+    void noteStructureChange() { ++structureGeneration_; }
+
 private:
     void performLoad(const std::string& name);
     void collectComponents();
@@ -104,6 +113,7 @@ private:
     bool quitRequested_ = false;
     uint64_t sceneLoads_ = 0;
     uint64_t callbackErrors_ = 0;
+    uint64_t structureGeneration_ = 0;
 };
 
 }  // namespace fo

@@ -35,6 +35,7 @@ void Scene::attachChild(std::unique_ptr<GameObject> object, GameObject* parent, 
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
+    structureChanged();
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &object) {
@@ -55,7 +56,10 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> object) {
     updateActiveFlags(ref);
 }
 
+void Scene::structureChanged() { runtime_.noteStructureChange(); }
+
 void Scene::updateActiveFlags(GameObject& object) {
+    structureChanged();
     bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
     object.activeInHierarchy_ = parentActive && object.activeSelf_ && !object.destroyPending_;
     for (auto& c : object.children_) updateActiveFlags(*c);
@@ -121,17 +125,20 @@ void Scene::destroy(GameObject& object, float delay) {
 
 void Scene::destroy(Component& component) {
     if (component.destroyed_) return;
+    structureChanged();
     component.destroyed_ = true;
     syncComponent(component);
     pendingComponentDestroy_.push_back(component.handle());
 }
 
 void Scene::markDestroyed(GameObject& object) {
+    structureChanged();
     object.destroyPending_ = true;
     for (auto& c : object.children_) markDestroyed(*c);
 }
 
 void Scene::sendOnDestroy(GameObject& object) {
+    structureChanged();
     for (size_t i = 0; i < object.children_.size(); ++i) sendOnDestroy(*object.children_[i]);
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -184,6 +191,7 @@ void Scene::processDestroys() {
             runtime_.scheduler().stopRoutinesOf(c);
             runtime_.scheduler().cancelAllInvokes(c);
             if (hc.get()) {
+                structureChanged();
                 auto& list = go.components_;
                 list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                            list.end());
@@ -199,6 +207,7 @@ void Scene::processDestroys() {
 
 void Scene::unloadAll() {
     ++batchDepth_;  // nothing wakes while the scene tears down
+    structureChanged();
     while (!roots_.empty()) {
         GameObject& last = *roots_.back();
         markDestroyed(last);

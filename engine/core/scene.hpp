@@ -80,6 +80,9 @@ public:
     void attachChild(std::unique_ptr<GameObject> object, GameObject* parent, int index);
     // Destroys everything now (the scene is being unloaded).
     void unloadAll();
+    // Bumps the runtime's structure generation; called before every change of which
+    // components are live, and before the callbacks that change may run.
+    void structureChanged();
     std::vector<std::unique_ptr<GameObject>>& rootsForReorder() { return roots_; }
 
 private:

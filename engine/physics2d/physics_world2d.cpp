@@ -138,7 +138,7 @@ void PhysicsWorld2D::afterStep() {
     for (Rigidbody2D* b : bodies_) b->afterStep();
 }
 
-void PhysicsWorld2D::fixedStep(Runtime&, float dt) {
+void PhysicsWorld2D::fixedStep(Runtime& runtime, float dt) {
     if (dt <= 0) return;
     beforeStep(dt);
     backend_->world->Step(dt, velocityIterations_, positionIterations_);
@@ -148,7 +148,7 @@ void PhysicsWorld2D::fixedStep(Runtime&, float dt) {
     backend_->listener.clear();
     backend_->triggers.scan(*backend_->world, colliders_, layers_, backend_->tracker);
     backend_->tracker.collect();
-    backend_->dispatcher.run();
+    backend_->dispatcher.run(runtime.structureGeneration());
     backend_->tracker.compact();
 }
 

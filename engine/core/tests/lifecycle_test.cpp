@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+
 #include "engine/core/runtime.hpp"
 #include "engine/core/tests/recorder.hpp"
 
@@ -162,6 +165,92 @@ TEST_F(World, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(rt.callbackErrors(), 2u);
     EXPECT_TRUE(rt.log().contains("error", "boom"));
 }
+
+
+// Every change of which components are live moves the structure generation, before any
+// callback the change brings runs: code that trusts what it learnt while the count stood
+// still (the physics contact delivery) must never miss one.
+struct StructureCase {
+    const char* what;
+    std::function<void(Runtime&, GameObject& a, GameObject& b)> prepare;  // not counted
+    std::function<void(Runtime&, GameObject& a, GameObject& b)> change;
+    bool callbacks;  // the change tells `a`'s component (onEnable, onDisable or onDestroy)
+};
+
+class StructureGeneration : public ::testing::TestWithParam<StructureCase> {};
+
+// Writes down the generation each callback sees.
+struct GenerationWitness : Component {
+    std::vector<uint64_t> seen;
+    void note() { seen.push_back(runtime().structureGeneration()); }
+    void onEnable() override { note(); }
+    void onDisable() override { note(); }
+    void onDestroy() override { note(); }
+};
+
+TEST_P(StructureGeneration, MovesBeforeTheCallbacksOfTheChange) {
+    const StructureCase& c = GetParam();
+    Runtime rt;
+    rt.registerScene("main", [](Scene&) {});
+    rt.loadScene("main");
+    GameObject& a = rt.scene().createObject("a");
+    GameObject& b = rt.scene().createObject("b");
+    auto& witness = a.addComponent<GenerationWitness>();
+    if (c.prepare) c.prepare(rt, a, b);
+    witness.seen.clear();
+    const uint64_t before = rt.structureGeneration();
+    c.change(rt, a, b);
+    if (c.callbacks) {
+        ASSERT_FALSE(witness.seen.empty()) << c.what;
+        EXPECT_GT(witness.seen.front(), before) << c.what << ": the first callback already sees it moved";
+    } else {
+        EXPECT_GT(rt.structureGeneration(), before) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StructureGeneration,
+    ::testing::Values(
+        StructureCase{"disable a component", nullptr,
+                      [](Runtime&, GameObject& a, GameObject&) { a.getComponent<GenerationWitness>()->setEnabled(false); },
+                      true},
+        StructureCase{"enable a component",
+                      [](Runtime&, GameObject& a, GameObject&) { a.getComponent<GenerationWitness>()->setEnabled(false); },
+                      [](Runtime&, GameObject& a, GameObject&) { a.getComponent<GenerationWitness>()->setEnabled(true); },
+                      true},
+        StructureCase{"add a component", nullptr,
+                      [](Runtime&, GameObject&, GameObject& b) { b.addComponent<GenerationWitness>(); }, false},
+        StructureCase{"destroy a component", nullptr,
+                      [](Runtime& rt, GameObject& a, GameObject&) {
+                          rt.scene().destroy(*a.getComponent<GenerationWitness>());
+                      },
+                      true},
+        StructureCase{"remove a destroyed component at the frame's end",
+                      [](Runtime& rt, GameObject&, GameObject& b) { rt.scene().destroy(b.addComponent<GenerationWitness>()); },
+                      [](Runtime& rt, GameObject&, GameObject&) { rt.scene().processDestroys(); }, false},
+        StructureCase{"deactivate an object", nullptr, [](Runtime&, GameObject& a, GameObject&) { a.setActive(false); },
+                      true},
+        StructureCase{"activate an object", [](Runtime&, GameObject& a, GameObject&) { a.setActive(false); },
+                      [](Runtime&, GameObject& a, GameObject&) { a.setActive(true); }, true},
+        StructureCase{"deactivate a parent", [](Runtime&, GameObject& a, GameObject& b) { a.setParent(&b); },
+                      [](Runtime&, GameObject&, GameObject& b) { b.setActive(false); }, true},
+        StructureCase{"move under an inactive parent", [](Runtime&, GameObject&, GameObject& b) { b.setActive(false); },
+                      [](Runtime&, GameObject& a, GameObject& b) { a.setParent(&b); }, true},
+        StructureCase{"destroy an object", nullptr, [](Runtime& rt, GameObject& a, GameObject&) { rt.scene().destroy(a); },
+                      true},
+        StructureCase{"free destroyed objects at the frame's end",
+                      [](Runtime& rt, GameObject&, GameObject& b) { rt.scene().destroy(b); },
+                      [](Runtime& rt, GameObject&, GameObject&) { rt.scene().processDestroys(); }, false},
+        StructureCase{"a delayed destroy comes due",
+                      [](Runtime& rt, GameObject& a, GameObject&) { rt.scene().destroy(a, 0.05f); },
+                      [](Runtime& rt, GameObject&, GameObject&) { rt.step(0.1f); }, true},
+        StructureCase{"unload the scene", nullptr, [](Runtime& rt, GameObject&, GameObject&) { rt.loadScene("main"); },
+                      true}),
+    [](const ::testing::TestParamInfo<StructureCase>& info) {
+        std::string out;
+        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return out;
+    });
 
 }  // namespace
 }  // namespace fo

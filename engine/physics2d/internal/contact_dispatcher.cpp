@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <string>
 
@@ -65,15 +66,19 @@ void call(CollisionListener2D& c, CallbackKind k, bool trigger, const Collision2
     }
 }
 
-// Whether any component hears this collider's contacts.
-bool heard(Collider2D& c) {
-    if (c.ownListeners().count(c.gameObject()) > 0) return true;
-    return c.bodyOnAnotherObject() && c.bodyListeners().count(c.attachedRigidbody()->gameObject()) > 0;
-}
-
 }  // namespace
 
-void ContactDispatcher::run() {
+inline ContactDispatcher::SideHearers ContactDispatcher::hearersOf(Collider2D& c, uint64_t at) {
+    ContactDispatcher::SideHearers s{{&c.gameObject(), nullptr}, {c.ownListeners().hearers(c.gameObject(), at), {}}};
+    if (c.bodyOnAnotherObject()) {
+        s.objects[1] = &c.attachedRigidbody()->gameObject();
+        s.lists[1] = c.bodyListeners().hearers(*s.objects[1], at);
+    }
+    return s;
+}
+
+void ContactDispatcher::run(const uint64_t& structureGeneration) {
+    generation_ = &structureGeneration;
     busy_ = true;
     // Every pair the tracker holds is live when collected (leaving kills a pair), so a
     // full check is due only once something has left since.
@@ -84,11 +89,18 @@ void ContactDispatcher::run() {
     for (size_t i = 0; i < pairs.size() && !abandoned_; ++i) {
         ContactPair& p = pairs[i];
         if (p.dead || p.pending == NoticeKind::None) continue;
-        // Most touching pairs in a pile only stay, and most sides hear nothing (walls,
-        // floors, plain pieces): such a stay has nothing to do. Enters and exits always go
-        // through, to note who heard them. Safe to look only while nothing has left since
-        // the pairs were collected, when both colliders are known live.
-        if (p.pending == NoticeKind::Stay && departures_ == collectedAt && !heard(*p.a) && !heard(*p.b)) continue;
+        // Most touching pairs in a pile only stay: while nothing has left since the pairs
+        // were collected, both colliders are known live and the stay takes the quick way
+        // (which passes over sides nobody hears: walls, floors, plain pieces). Enters and
+        // exits always go the full way, to note who heard them.
+        if (p.pending == NoticeKind::Stay && departures_ == collectedAt) {
+            const uint64_t at = *generation_;
+            const SideHearers sides[2] = {hearersOf(*p.a, at), hearersOf(*p.b, at)};
+            if (sides[0].empty() && sides[1].empty()) continue;
+            deliverStay(i, collectedAt, sides);
+            flush();
+            continue;
+        }
         Notice n{CallbackKind::Stay, p.trigger, false, p.a, p.b, p.membershipA, p.membershipB, &p.data, &p};
         switch (p.pending) {
             case NoticeKind::Enter: n.kind = CallbackKind::Enter; break;
@@ -144,28 +156,72 @@ bool ContactDispatcher::recheck(const Notice& n, uint64_t& knownLiveAt) const {
     return true;
 }
 
-const Collision2D& ContactDispatcher::makeView(const Notice& n, int side, Collider2D& own, Collider2D& other,
-                                               void* storage) {
-    if (!n.pair) return *new (storage) Collision2D(collisionFor(own, other, *n.data, side == 0));
+const Collision2D& ContactDispatcher::keptView(ContactPair& pair, int side, Collider2D& own, Collider2D& other) {
     // A collider only changes body by rebuilding its fixtures, whose new begin rewrites the
     // pair's data and so unmakes its views: a kept view never names a body it has left.
-    Collision2D& v = n.pair->views[static_cast<size_t>(side)];
+    Collision2D& v = pair.views[static_cast<size_t>(side)];
     const auto bit = static_cast<uint8_t>(1u << side);
-    if (!(n.pair->viewsMade & bit)) {
-        v = collisionFor(own, other, *n.data, side == 0);
-        n.pair->viewsMade |= bit;
+    if (!(pair.viewsMade & bit)) {
+        v = collisionFor(own, other, pair.data, side == 0);
+        pair.viewsMade |= bit;
     }
     return v;
 }
 
-void ContactDispatcher::reportThrow(const Notice& n, Collider2D& own, Component& c, GameObject& g, const char* what) {
-    std::string head = std::string(callbackName(n.kind, n.trigger)) + " of " + c.typeName();
+const Collision2D& ContactDispatcher::makeView(const Notice& n, int side, Collider2D& own, Collider2D& other,
+                                               void* storage) {
+    if (!n.pair) return *new (storage) Collision2D(collisionFor(own, other, *n.data, side == 0));
+    return keptView(*n.pair, side, own, other);
+}
+
+void ContactDispatcher::reportThrow(CallbackKind kind, bool trigger, Collider2D& own, Component& c, GameObject& g,
+                                    const char* what) {
+    std::string head = std::string(callbackName(kind, trigger)) + " of " + c.typeName();
     own.log().error(what ? head + " on " + g.path() + " threw: " + what : head + " threw");
 }
 
-void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
+void ContactDispatcher::deliverStay(size_t i, uint64_t collectedAt, const SideHearers (&sides)[2]) {
+    ContactPair& p = tracker_.pairs()[i];
+    const uint64_t at = *generation_;
+    const bool trigger = p.trigger;
+    Collider2D* const colliders[2] = {p.a, p.b};
+    for (int side = 0; side < 2; ++side) {
+        Collider2D& own = *colliders[side];
+        Collider2D& other = *colliders[1 - side];
+        const Collision2D* view = trigger ? &kNoCollision : nullptr;
+        for (int t = 0; t < 2; ++t) {
+            GameObject* g = sides[side].objects[t];
+            const std::span<const ListenerCache2D::Hearer> hearers = sides[side].lists[t];
+            for (size_t k = 0; k < hearers.size(); ++k) {
+                const ListenerCache2D::Hearer h = hearers[k];
+                if (!view) view = p.viewsMade & (1u << side) ? &p.views[static_cast<size_t>(side)] : &keptView(p, side, own, other);
+                try {
+                    if (trigger) {
+                        h.listener->onTriggerStay2D(other);
+                    } else {
+                        h.listener->onCollisionStay2D(*view);
+                    }
+                } catch (const std::exception& ex) {
+                    reportThrow(CallbackKind::Stay, trigger, own, *h.component, *g, ex.what());
+                } catch (...) {
+                    reportThrow(CallbackKind::Stay, trigger, own, *h.component, *g, nullptr);
+                }
+                if (*generation_ != at || departures_ != collectedAt || abandoned_) [[unlikely]] {
+                    // Something changed under the callback: the full checks take over from
+                    // the next entry. A reset has freed the pair: nothing more is told.
+                    if (abandoned_) return;
+                    Notice n{CallbackKind::Stay, trigger, false, p.a, p.b, p.membershipA, p.membershipB, &p.data, &p};
+                    deliver(n, collectedAt, Resume{side, t, h.index + 1});
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt, Resume from) {
     const int sides = n.partnerOnly ? 1 : 2;
-    for (int side = 0; side < sides; ++side) {
+    for (int side = from.side; side < sides; ++side) {
         if (!stillLive(n, knownLiveAt)) return;
         Collider2D& own = side == 0 ? *n.a : *n.b;
         Collider2D& other = side == 0 ? *n.b : *n.a;
@@ -185,13 +241,14 @@ void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
         // under an active parent).
         GameObject* targets[2] = {&own.gameObject(),
                                   own.bodyOnAnotherObject() ? &own.attachedRigidbody()->gameObject() : nullptr};
-        for (int t = 0; t < 2; ++t) {
+        const bool resumed = side == from.side;
+        for (int t = resumed ? from.target : 0; t < 2; ++t) {
             GameObject* g = targets[t];
             if (!g) continue;
             ListenerCache2D& listeners = t == 0 ? own.ownListeners() : own.bodyListeners();
             // Counted again each time round: a callback may add a listener, which hears
             // this notice too.
-            for (size_t i = 0; i < listeners.count(*g); ++i) {
+            for (size_t i = resumed && t == from.target ? from.entry : 0; i < listeners.count(*g); ++i) {
                 const ListenerCache2D::Entry e = listeners[i];
                 if (!stillLive(n, knownLiveAt)) return;
                 if (!e.component->enabled() || e.component->isDestroyed()) continue;
@@ -199,9 +256,9 @@ void ContactDispatcher::deliver(const Notice& n, uint64_t knownLiveAt) {
                 try {
                     call(*e.listener, n.kind, n.trigger, *view, other);
                 } catch (const std::exception& ex) {
-                    reportThrow(n, own, *e.component, *g, ex.what());
+                    reportThrow(n.kind, n.trigger, own, *e.component, *g, ex.what());
                 } catch (...) {
-                    reportThrow(n, own, *e.component, *g, nullptr);
+                    reportThrow(n.kind, n.trigger, own, *e.component, *g, nullptr);
                 }
             }
         }

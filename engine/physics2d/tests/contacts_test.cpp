@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/physics2d/tests/physics_scene.hpp"
 
 namespace fo {
@@ -308,6 +313,95 @@ TEST_F(Contacts, StaysTellTheContactAsItLastBeganAndTheBodiesAsTheyAreNow) {
     EXPECT_EQ(ballHears.stays.back().ownRigidbody, &own);
     EXPECT_LT(ballHears.stays.back().relativeVelocity.length(), ballHears.enters[1].relativeVelocity.length() / 2);
 }
+
+
+// Resting stays are delivered on the word of the runtime's structure generation; a change
+// made by a callback in the middle of that pass must be honoured at once, as when every call
+// checked in full. The hook hears the wheel's stay with the floor and changes a listener
+// elsewhere: later on the same object, on the body's object, on the partner, or on
+// another pair's object.
+enum class StayAct { Disable, Enable, Destroy, Add };
+enum class Place { Wheel, Cart, Floor, Other };
+
+struct StayChangeCase {
+    const char* what;
+    StayAct act;
+    Place where;
+    int sameStep;     // how often the target hears between the change and the step's end
+    bool hearsLater;  // whether it hears the steps after
+};
+
+class StayChanges : public PhysicsScene, public ::testing::WithParamInterface<StayChangeCase> {};
+
+// Writes its name into a shared list each stay it hears.
+struct Ear : Component, CollisionListener2D {
+    Ear(std::vector<std::string>& out, std::string n) : heard(out), name(std::move(n)) {}
+    std::vector<std::string>& heard;
+    std::string name;
+    std::function<void()> onStay;
+    void onCollisionStay2D(const Collision2D&) override {
+        heard.push_back(name);
+        if (onStay) onStay();
+    }
+};
+
+TEST_P(StayChanges, AChangeMadeInsideAStayIsHonouredAtOnce) {
+    const StayChangeCase& c = GetParam();
+    std::vector<std::string> heard;
+    GameObject& fl = floor();
+    GameObject& cart = object("cart", {0, 0.6f});
+    body(cart).setFreezeRotation(true);
+    GameObject& wheel = object("wheel", {0, 0.25f}, &cart);
+    wheel.addComponent<CircleCollider2D>().setRadius(0.25f);
+    GameObject& other = ball("other", {2, 0.25f});
+    auto& hook = wheel.addComponent<Ear>(heard, "hook");
+    GameObject* places[] = {&wheel, &cart, &fl, &other};
+    GameObject& at = *places[static_cast<int>(c.where)];
+    Ear* target = c.act == StayAct::Add ? nullptr : &at.addComponent<Ear>(heard, "target");
+    if (c.act == StayAct::Enable) target->setEnabled(false);
+    steps(20);  // everything at rest: only stays from here on
+
+    bool armed = true;
+    hook.onStay = [&] {
+        if (!armed) return;
+        armed = false;
+        switch (c.act) {
+            case StayAct::Disable: target->setEnabled(false); break;
+            case StayAct::Enable: target->setEnabled(true); break;
+            case StayAct::Destroy: rt.scene().destroy(*target); break;
+            case StayAct::Add: at.addComponent<Ear>(heard, "target"); break;
+        }
+        heard.push_back("act");
+    };
+    heard.clear();
+    steps(1);
+    ASSERT_FALSE(armed) << c.what;
+    auto act = std::find(heard.begin(), heard.end(), "act");
+    EXPECT_EQ(std::count(act, heard.end(), "target"), c.sameStep) << c.what;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "hook"), 1) << c.what << ": the hook hears its own stay once";
+
+    heard.clear();
+    steps(3);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "target") > 0, c.hearsLater) << c.what;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "hook"), 3) << c.what;
+    EXPECT_EQ(rt.log().errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StayChanges,
+    ::testing::Values(StayChangeCase{"disable a later listener of the same object", StayAct::Disable, Place::Wheel, 0, false},
+                      StayChangeCase{"destroy a later listener of the same object", StayAct::Destroy, Place::Wheel, 0, false},
+                      StayChangeCase{"enable a later listener of the same object", StayAct::Enable, Place::Wheel, 1, true},
+                      StayChangeCase{"add a listener to the same object", StayAct::Add, Place::Wheel, 1, true},
+                      StayChangeCase{"disable a listener of the body's object", StayAct::Disable, Place::Cart, 0, false},
+                      StayChangeCase{"destroy a listener of the body's object", StayAct::Destroy, Place::Cart, 0, false},
+                      StayChangeCase{"enable a listener of the body's object", StayAct::Enable, Place::Cart, 1, true},
+                      StayChangeCase{"add a listener to the body's object", StayAct::Add, Place::Cart, 1, true},
+                      StayChangeCase{"disable the partner's listener", StayAct::Disable, Place::Floor, 0, false},
+                      StayChangeCase{"destroy the partner's listener", StayAct::Destroy, Place::Floor, 0, false},
+                      StayChangeCase{"disable a listener of another pair", StayAct::Disable, Place::Other, 0, false},
+                      StayChangeCase{"destroy a listener of another pair", StayAct::Destroy, Place::Other, 0, false}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace fo
