@@ -1,7 +1,6 @@
 #include "game/levels/02_ping_pong/level_02.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/effects/animator.hpp"
 #include "game/feedback/sound_manager.hpp"
 #include "game/levels/02_ping_pong/level_02_ai.hpp"
 #include "game/levels/02_ping_pong/level_02_ball.hpp"
@@ -12,24 +11,20 @@ namespace fo::game {
 
 void Level_02::onLevelAwake() {
     computer = aiController;
-    // A taller screen shows more above and below: the scores go to the ends it shows.
-    auto toEnd = [&](const Handle<TextRenderer>& label, float y) {
-        TextRenderer* t = label.get();
-        GameObject* badge = t && t->gameObject().parent() ? t->gameObject().parent() : nullptr;
-        if (badge) badge->transform().localPosition.y = y;
-    };
-    toEnd(redWinText, -(AdjustedSize() - scoreInset));
-    toEnd(blueWinText, AdjustedSize() - scoreInset);
+    // A taller screen shows more above and below: the scores stand at the ends it shows.
+    const float end = AdjustedSize() - scoreInset;
+    if (GameObject* g = redScore.get()) g->transform().localPosition.y = -end;
+    if (GameObject* g = blueScore.get()) g->transform().localPosition.y = end;
     redWins = blueWins = 0;
-    showScore(redWinText, redWins, false);
-    showScore(blueWinText, blueWins, false);
+    showScore(true, false);
+    showScore(false, false);
     BeginContract();
 }
 
 void Level_02::ResetBoard() {
     redWins = blueWins = 0;
-    showScore(redWinText, redWins, false);
-    showScore(blueWinText, blueWins, false);
+    showScore(true, false);
+    showScore(false, false);
     if (Level_02_Ball* b = ball.get()) b->ServeFrom(true);
     for (const auto& t : {redTrigger, blueTrigger})
         if (Level_02_Trigger* z = t.get()) z->GoHome();
@@ -53,9 +48,8 @@ void Level_02::StartNewGame() {
 void Level_02::ScorePoint(table::Scorer scorer) {
     if (gameOver() || scorer == table::Scorer::None) return;
     bool red = scorer == table::Scorer::Red;
-    int& count = red ? redWins : blueWins;
-    ++count;
-    showScore(red ? redWinText : blueWinText, count, true);
+    ++(red ? redWins : blueWins);
+    showScore(red, true);
     if (AdsManager* ads = AdsManager::instance(runtime())) ads->AdInLevel();
 }
 
@@ -73,12 +67,10 @@ void Level_02::PlayHitClip() {
     if (SoundManager* s = SoundManager::Instance(runtime())) s->PlayClip(ballHitClip, true);
 }
 
-void Level_02::showScore(const Handle<TextRenderer>& label, int value, bool zoom) {
-    TextRenderer* t = label.get();
-    if (!t) return;
-    t->text = std::to_string(value);
-    if (!zoom) return;
-    if (auto* a = t->gameObject().getComponent<Animator>()) a->setTrigger("Zoom");
+void Level_02::showScore(bool red, bool zoom) {
+    if (TextRenderer* t = (red ? redWinText : blueWinText).get()) t->text = std::to_string(red ? redWins : blueWins);
+    Animator* pop = zoom ? (red ? redZoom : blueZoom).get() : nullptr;
+    if (pop) pop->setTrigger("Zoom");
 }
 
 void Level_02::inspect(Inspector& out) const {

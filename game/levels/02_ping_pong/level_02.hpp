@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/effects/animator.hpp"
 #include "engine/graphics/renderer2d.hpp"
 #include "game/feedback/sound_clip.hpp"
 #include "game/levels/02_ping_pong/table_math.hpp"
@@ -27,7 +28,9 @@ public:
     Level_02() { currentPlayer = Player::Player1; }
 
     // --- Scene values, set by the builder ---------------------------------------------------
-    Handle<TextRenderer> redWinText, blueWinText;  // each with an animator taking "Zoom"
+    Handle<TextRenderer> redWinText, blueWinText;
+    Handle<Animator> redZoom, blueZoom;        // each score's "Zoom"
+    Handle<GameObject> redScore, blueScore;    // the badges, placed at the ends of the view
     Handle<GameObject> redPaddle, bluePaddle;      // tagged "Paddle", each with a SpeedTracker
     Handle<Level_02_Ball> ball;
     Handle<Level_02_Trigger> redTrigger, blueTrigger;
@@ -60,7 +63,7 @@ public:
     std::string typeName() const override { return "Level_02"; }
 
 private:
-    void showScore(const Handle<TextRenderer>& label, int value, bool zoom);
+    void showScore(bool red, bool zoom);
 };
 
 }  // namespace fo::game

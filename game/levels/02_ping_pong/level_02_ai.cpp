@@ -8,23 +8,11 @@
 
 namespace fo::game {
 
-void Level_02_AI::start() {
-    if (!homeKnown_)
-        if (GameObject* bat = myRacket.get()) {
-            home_ = bat->transform().position();
-            homeKnown_ = true;
-        }
-    targetPos = home_;
-}
+void Level_02_AI::start() { targetPos = home_.of(myRacket); }
 
 void Level_02_AI::GoHome() {
     stopActivity();
-    if (!homeKnown_)
-        if (GameObject* bat = myRacket.get()) {
-            home_ = bat->transform().position();
-            homeKnown_ = true;
-        }
-    targetPos = home_;
+    targetPos = home_.of(myRacket);
 }
 
 void Level_02_AI::MakeMove() {

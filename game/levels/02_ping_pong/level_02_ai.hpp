@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/levels/02_ping_pong/bat_home.hpp"
 #include "game/match/computer_player.hpp"
 
 namespace fo::game {
@@ -46,8 +47,7 @@ public:
     std::string typeName() const override { return "Level_02_AI"; }
 
 private:
-    Vec3 home_;
-    bool homeKnown_ = false;
+    BatHome home_;
 };
 
 }  // namespace fo::game

@@ -164,7 +164,7 @@ void buildBall(GameObject& root, Level_02& level) {
 }
 
 // A side's score in a badge at its own end; blue's turned to read from the top.
-Handle<TextRenderer> score(GameObject& root, bool red) {
+void score(GameObject& root, Level_02& level, bool red) {
     GameObject& g = child(root, red ? "RedScore" : "BlueScore");
     if (!red) g.transform().setLocalRotationZ(180);
     Color color = red ? style::kRed : style::kBlue;
@@ -176,8 +176,11 @@ Handle<TextRenderer> score(GameObject& root, bool red) {
     AnimatorController zoom;
     zoom.addState("Idle");
     zoom.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(zoom));
-    return Handle<TextRenderer>(&label);
+    Animator& pop = number.addComponent<Animator>();
+    pop.setController(std::move(zoom));
+    (red ? level.redWinText : level.blueWinText) = Handle<TextRenderer>(&label);
+    (red ? level.redZoom : level.blueZoom) = Handle<Animator>(&pop);
+    (red ? level.redScore : level.blueScore) = g.handle();
 }
 
 }  // namespace
@@ -198,8 +201,8 @@ void buildLevel02(GameObject& root) {
     Level_02_Trigger& blueZone = zone(root, level, blue, false);
     level.blueTrigger = Handle<Level_02_Trigger>(&blueZone);
     buildBall(root, level);
-    level.redWinText = score(root, true);
-    level.blueWinText = score(root, false);
+    score(root, level, true);
+    score(root, level, false);
 
     GameObject& ai = child(root, "AI");
     Level_02_AI& computer = ai.addComponent<Level_02_AI>();

@@ -11,25 +11,14 @@ namespace fo::game {
 
 void Level_02_Trigger::start() {
     keys_.setRed(isRedRacket);
-    if (!homeKnown_)
-        if (GameObject* bat = target_Racket.get()) {
-            home_ = bat->transform().position();
-            homeKnown_ = true;
-        }
-    targetPos = home_;
+    targetPos = home_.of(target_Racket);
 }
 
 void Level_02_Trigger::GoHome() {
     touchID = -1;
     keys_.forget();
-    GameObject* bat = target_Racket.get();
-    if (!bat) return;
-    if (!homeKnown_) {
-        home_ = bat->transform().position();
-        homeKnown_ = true;
-    }
-    targetPos = home_;
-    bat->transform().setPosition(home_);
+    targetPos = home_.of(target_Racket);
+    if (GameObject* bat = target_Racket.get()) bat->transform().setPosition(targetPos);
 }
 
 void Level_02_Trigger::SetTouchable(bool touchable) {

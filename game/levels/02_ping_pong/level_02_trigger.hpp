@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/kit/gated_input.hpp"
+#include "game/levels/02_ping_pong/bat_home.hpp"
 #include "game/kit/side_keys.hpp"
 
 namespace fo::game {
@@ -51,8 +52,7 @@ private:
     void followKeys(float dt);
 
     SideKeys keys_;
-    Vec3 home_;
-    bool homeKnown_ = false;
+    BatHome home_;
 };
 
 }  // namespace fo::game
