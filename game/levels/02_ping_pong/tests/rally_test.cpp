@@ -3,6 +3,7 @@
 // returns the rays cannot aim still reach the far end; nothing of a flight plays on a
 // waiting ball.
 #include <cmath>
+#include <vector>
 
 #include "engine/effects/animator.hpp"
 #include "engine/physics2d/collider2d.hpp"
@@ -55,25 +56,32 @@ TEST_F(TableTennisTest, ABallOffAnEndScoresOnceAndWaitsUntouchedAtThatEnd) {
 
 TEST_F(TableTennisTest, ATopSpeedReturnBouncesOncePerFlightAtEitherFrameRate) {
     play(false);
-    for (float fps : {30.0f, 60.0f}) {
-        for (bool red : {true, false}) {
-            SCOPED_TRACE(std::to_string(int(fps)) + " fps, " + (red ? "red" : "blue") + " return");
-            Level_02_Ball& b = ball();
-            const int before = b.bounces;
-            strike({1, red ? -6.0f : 6.0f}, {-0.4f, red ? -1.0f : 1.0f}, 200);
-            EXPECT_FLOAT_EQ(b.speed, kBallMaxSpeed);
-            EXPECT_NEAR(b.currentScale(), 1.0f, 1e-5f);
-            float smallest = 2;
-            bool done = false;
-            for (float t = 0; t < 3 && !done; t += 1 / fps) {
-                engine->frame(1 / fps);
-                done = b.isReset;
-                if (!done) smallest = std::min(smallest, b.currentScale());
-            }
-            ASSERT_TRUE(done) << "the return never left the far end";
-            EXPECT_EQ(b.bounces - before, 1);
-            EXPECT_LT(smallest, 0.75f) << "the ball never came down to the table";
+    // Returns from a few depths, so the bounce falls anywhere between two frames.
+    struct Case {
+        float fps, depth;
+        bool red;
+    };
+    std::vector<Case> cases;
+    for (float fps : {30.0f, 60.0f})
+        for (float depth : {6.0f, 6.2f, 6.4f, 6.6f})
+            for (bool red : {true, false}) cases.push_back({fps, depth, red});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.fps)) + " fps, from " + std::to_string(c.depth) + (c.red ? " red" : " blue"));
+        Level_02_Ball& b = ball();
+        const int before = b.bounces;
+        strike({1, c.red ? -c.depth : c.depth}, {-0.4f, c.red ? -1.0f : 1.0f}, 200);
+        EXPECT_FLOAT_EQ(b.speed, kBallMaxSpeed);
+        EXPECT_NEAR(b.currentScale(), 1.0f, 1e-5f);
+        float smallest = 2;
+        bool done = false;
+        for (float t = 0; t < 3 && !done; t += 1 / c.fps) {
+            engine->frame(1 / c.fps);
+            done = b.isReset;
+            if (!done) smallest = std::min(smallest, b.currentScale());
         }
+        ASSERT_TRUE(done) << "the return never left the far end";
+        EXPECT_EQ(b.bounces - before, 1);
+        EXPECT_LT(smallest, 0.75f) << "the ball never came down to the table";
     }
 }
 
