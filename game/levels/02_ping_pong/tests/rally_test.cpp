@@ -55,7 +55,13 @@ TEST_F(TableTennisTest, ABallOffAnEndScoresOnceAndWaitsUntouchedAtThatEnd) {
 }
 
 TEST_F(TableTennisTest, ATopSpeedReturnBouncesOncePerFlightAtEitherFrameRate) {
-    play(false);
+    Level_02& g = play(false);
+    // Both bats aside, out of the returns' way.
+    for (bool red : {true, false}) {
+        const Vec2 aside{-kBatReachX, red ? -kEndLineY : kEndLineY};
+        zone(red).targetPos = Vec3{aside, 0};
+        (red ? redBat() : blueBat()).transform().setPosition(aside);
+    }
     // Returns from a few depths, so the bounce falls anywhere between two frames.
     struct Case {
         float fps, depth;
@@ -66,6 +72,7 @@ TEST_F(TableTennisTest, ATopSpeedReturnBouncesOncePerFlightAtEitherFrameRate) {
         for (float depth : {6.0f, 6.2f, 6.4f, 6.6f})
             for (bool red : {true, false}) cases.push_back({fps, depth, red});
     for (const Case& c : cases) {
+        g.redWins = g.blueWins = 0;  // so many points would end the match
         SCOPED_TRACE(std::to_string(int(c.fps)) + " fps, from " + std::to_string(c.depth) + (c.red ? " red" : " blue"));
         Level_02_Ball& b = ball();
         const int before = b.bounces;
