@@ -17,17 +17,18 @@ class Level_02_Trigger;
 
 class Level_02_AI : public ComputerPlayer {
 public:
-    static constexpr float kReaction = 0.1f;
-    // Share of the way to its pick the bat covers in a second.
-    static constexpr float kFollowRate = 5;
-
     Handle<Level_02> level;
     Handle<GameObject> myRacket;
-    Handle<Level_02_Trigger> myTrigger;
+    Handle<Level_02_Trigger> myTrigger;  // its zone's bounds bound the random picks
     Vec3 targetPos;
-    Vec3 hitPoint;
+    Vec3 hitPoint;  // where red's last return crosses blue's end line
     Vec3 servePoint{0, 5.75f, 0};
-    int a = 0;
+    int a = 0;  // red's hits so far: Easy and Medium pick exactly on some of them
+
+    // A tenth of a second between red's hit and the pick; the bat then covers this share
+    // of the way to it in a second.
+    static constexpr float kReaction = 0.1f;
+    static constexpr float kFollowRate = 5;
 
     void MakeMove();
     void _MakeMove();
