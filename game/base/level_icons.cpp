@@ -49,17 +49,6 @@ SpriteRecipe seaBattle() {
     return r;
 }
 
-SpriteRecipe pingPong() {
-    SpriteRecipe r = tile(Color::rgb(40, 140, 100));
-    r.add(SpriteLine{{-0.9f, 0}, {0.9f, 0}, 0.05f, kWhite});
-    r.add(SpriteLine{{0.35f, -0.55f}, {0.65f, -0.85f}, 0.16f, kWood});
-    r.add(SpriteCircle{{0.15f, -0.35f}, 0.36f, kRedSide});
-    r.add(SpriteLine{{-0.35f, 0.55f}, {-0.65f, 0.85f}, 0.16f, kWood});
-    r.add(SpriteCircle{{-0.15f, 0.35f}, 0.36f, kBlueSide});
-    r.add(SpriteCircle{{0.45f, 0.3f}, 0.13f, kWhite});
-    return r;
-}
-
 SpriteRecipe spinWar() {
     SpriteRecipe r = tile(Color::rgb(60, 50, 110));
     r.add(SpriteRing{{0, 0}, 0.78f, 0.86f, Color::rgb(120, 110, 180)});
@@ -256,8 +245,8 @@ SpriteRecipe dalgona() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SeaBattle", seaBattle},         {"PingPong", pingPong},
-        {"SpinWar", spinWar},             {"TrafficJam", trafficJam},
+        {"SeaBattle", seaBattle},         {"SpinWar", spinWar},
+        {"TrafficJam", trafficJam},
         {"PenaltyKicks", penaltyKicks},   {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
