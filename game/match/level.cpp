@@ -227,7 +227,7 @@ void Level::ShowDraw() {
     UIManager* u = ui();
     if (!u) return;
     if (Label* l = u->resultText.get()) {
-        l->color = drawTextColor;
+        l->color = Color{1, 1, 1, 1};
         l->text = "Draw!";
     }
 }

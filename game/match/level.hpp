@@ -48,9 +48,6 @@ public:
     Player lastcurrentPlayer = Player::Player1;
     GameState lastcurrentState = GameState::Player1Turn;
     Handle<UIManager> uIManager;
-    // The colour of "Draw!" on this game's ground: white reads on a dark table, a light
-    // ground needs ink.
-    Color drawTextColor = Color{1, 1, 1, 1};
     // The mini-game's computer opponent, if it has one: the mini-game points it at its own
     // when it wakes. The difficulty goes into it once when a computer match starts, and
     // again on every choice made while the match runs.

@@ -161,7 +161,6 @@ void placeTurnMarkers(Runtime& rt) {
 
 void buildLevel06(GameObject& root) {
     Level_06& level = root.addComponent<Level_06>();
-    level.drawTextColor = style::kInk;  // the ground is light
     level.camSize = 5;
     level.bgColorDefault = Color::rgb(236, 236, 241);
     level.bgColorPlayer_1 = style::kRedTint;

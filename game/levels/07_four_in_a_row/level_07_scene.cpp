@@ -166,7 +166,7 @@ void buildTouchPad(GameObject& root, Level_07& level) {
 GameObject& blueDrawText(GameObject& root) {
     GameObject& g = child(root, "BlueDrawText");
     g.transform().setLocalRotationZ(180);
-    text(g, "Draw!", 0.9f, style::kInk, kText);
+    text(g, "Draw!", 0.9f, Colors::white, kText);
     g.setActive(false);
     return g;
 }
@@ -175,7 +175,6 @@ GameObject& blueDrawText(GameObject& root) {
 
 void buildLevel07(GameObject& root) {
     Level_07& level = root.addComponent<Level_07>();
-    level.drawTextColor = style::kInk;  // the ground is light
     level.camSize = 7;
     level.bgColorDefault = Color::rgb(236, 236, 241);
     level.bgColorPlayer_1 = style::kRedTint;
