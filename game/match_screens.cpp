@@ -12,6 +12,7 @@
 #include "game/match/game_manager.hpp"
 #include "game/match/pause_prompt.hpp"
 #include "game/match/rematch.hpp"
+#include "game/match/result_plate.hpp"
 #include "game/front/rate_us.hpp"
 #include "game/feedback/sound_manager.hpp"
 #include "game/tournament/tournament.hpp"
@@ -58,7 +59,14 @@ void buildInGamePanel(GameObject& canvas, UIManager& ui) {
     const PanelPlacement place = PanelPlacement::rightEdgeMiddle();
     for (auto [button, at] : {std::pair{&restart, place.restart}, std::pair{&exit, place.exit}})
         rectOf(*button).setAnchored(at.anchor, {0.5f, 0.5f}, at.offset, {kPanelButtonSize, kPanelButtonSize});
+    Image& plate = makeImage(p, "resultPlate", kShade, ImageShape::RoundedRect);
+    plate.cornerRadius = 48;
+    rectOf(plate).setAnchored({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 180});
+    plate.gameObject().setActive(false);
     Label& result = placeLabel(p, "resultText", "", 110, Colors::white, {0.5f, 0.5f}, {0, 0}, {760, 160});
+    ResultPlate& showsPlate = p.addComponent<ResultPlate>();
+    showsPlate.line = Handle<Label>(&result);
+    showsPlate.plate = plate.gameObject().handle();
     ui.restartButton = Handle<Button>(&restart);
     ui.resetButton = Handle<Button>(&exit);
     ui.resultText = Handle<Label>(&result);

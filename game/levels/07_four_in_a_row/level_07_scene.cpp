@@ -166,6 +166,8 @@ void buildTouchPad(GameObject& root, Level_07& level) {
 GameObject& blueDrawText(GameObject& root) {
     GameObject& g = child(root, "BlueDrawText");
     g.transform().setLocalRotationZ(180);
+    // White, as the shared result line, on the same dark plate so it reads on the light ground.
+    roundedBox(g, {}, {3.6f, 1.2f}, 0.35f, style::kShade, kText - 1);
     text(g, "Draw!", 0.9f, Colors::white, kText);
     g.setActive(false);
     return g;
