@@ -18,8 +18,8 @@ void Level_12::onLevelAwake() {
     if (GameObject* red = redCount.get()) red->transform().localPosition.y = -end;
     if (GameObject* blue = blueCount.get()) blue->transform().localPosition.y = end;
     showLook(false);
-    showCount(redWinText, redWins, false);
-    showCount(blueWinText, blueWins, false);
+    showCount(true, false);
+    showCount(false, false);
     BeginContract();
 }
 
@@ -34,8 +34,8 @@ void Level_12::ResetBoard() {
     // its pieces' timers and tweens are gone already; the camera is the scene's, so its
     // turn is stopped here and the view put back absolutely.
     redWins = blueWins = 0;
-    showCount(redWinText, redWins, false);
-    showCount(blueWinText, blueWins, false);
+    showCount(true, false);
+    showCount(false, false);
     isGoal = isFootBallShoot = kickEnded_ = false;
     footBalTarget = {};
     showLook(false);
@@ -124,7 +124,7 @@ void Level_12::MoveEnded(bool byRed) {
             isGoal = true;
             int& count = byRed ? redWins : blueWins;
             ++count;
-            showCount(byRed ? redWinText : blueWinText, count, true);
+            showCount(byRed, true);
             play(GoalClip);
             CheckWinCondition();
         } else {
@@ -209,12 +209,15 @@ void Level_12::showLook(bool redKeeps) {
     if (GameObject* b = blueGoalKeeper.get()) b->setActive(!redKeeps);
 }
 
-void Level_12::showCount(const Handle<TextRenderer>& label, int value, bool zoom) {
-    TextRenderer* t = label.get();
+void Level_12::showCount(bool red, bool zoom) {
+    const int goals = red ? redWins : blueWins;
+    const auto& pips = red ? redPips : bluePips;
+    for (size_t i = 0; i < pips.size(); ++i)
+        if (GameObject* pip = pips[i].get()) pip->setActive(int(i) < goals);
+    TextRenderer* t = (red ? redWinText : blueWinText).get();
     if (!t) return;
-    t->text = std::to_string(value);
-    Animator* pop = zoom ? t->gameObject().getComponent<Animator>() : nullptr;
-    if (pop) pop->setTrigger("Zoom");
+    t->text = std::to_string(goals);
+    if (Animator* pop = zoom ? t->gameObject().getComponent<Animator>() : nullptr) pop->setTrigger("Zoom");
 }
 
 void Level_12::setTrail(float seconds) {
@@ -231,11 +234,8 @@ void Level_12::play(const SoundClip& clip) {
 
 void Level_12::inspect(Inspector& out) const {
     Level::inspect(out);
-    out.field("redWins", redWins)
-        .field("blueWins", blueWins)
-        .field("isGoal", isGoal)
-        .field("isFootBallShoot", isFootBallShoot)
-        .field("aimIndex", footBalTarget.index);
+    out.field("redWins", redWins).field("blueWins", blueWins);
+    out.field("isGoal", isGoal).field("isFootBallShoot", isFootBallShoot).field("aimIndex", footBalTarget.index);
 }
 
 }  // namespace fo::game

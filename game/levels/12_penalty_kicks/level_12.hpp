@@ -7,6 +7,7 @@
 // The first side to three goals wins. Against the computer, blue both shoots and keeps.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/graphics/renderer2d.hpp"
@@ -46,7 +47,10 @@ public:
     Handle<GameObject> blueGoalKeeper, redGoalKeeper;
     Handle<TextRenderer> redWinText, blueWinText;  // each with an animator taking "Zoom"
     Handle<GameObject> redCount, blueCount;        // the badges the labels sit on
-    SoundClip GoalClip, GoalKeeperMoveClip, GoalStopClip, KickClip, whisleClip;
+    std::array<Handle<GameObject>, kGoalsToWin> redPips, bluePips;  // one lit per goal
+    // Goal, keeper moves, save, kick, whistle.
+    SoundClip GoalClip{"coin", 0.9f, 0.9f}, GoalKeeperMoveClip{"swoosh", 0.8f, 1.0f};
+    SoundClip GoalStopClip{"bounce", 0.9f, 0.8f}, KickClip{"hit", 1.0f, 1.3f}, whisleClip{"whistle", 0.8f, 1.0f};
 
     int redWins = 0;
     int blueWins = 0;
@@ -89,7 +93,7 @@ private:
     // The camera's half-turn to an absolute roll, then the keeper and the ball go back.
     void turnThenReturn(float roll, bool redKeepsNext);
     void showLook(bool redKeeps);
-    void showCount(const Handle<TextRenderer>& label, int value, bool zoom);
+    void showCount(bool red, bool zoom);
     void setTrail(float seconds);
     void play(const SoundClip& clip);
     GameObject* cameraObject() const;

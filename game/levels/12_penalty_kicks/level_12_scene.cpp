@@ -1,6 +1,9 @@
 #include "game/levels/12_penalty_kicks/level_12_scene.hpp"
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -24,30 +27,17 @@ using namespace penalty_pitch;
 
 namespace {
 
-constexpr Color kGrass = Color::rgb(66, 160, 84);
-constexpr Color kGrassStripe = Color::rgb(76, 174, 94);
-constexpr Color kLine = Color::rgb(240, 248, 240);
-constexpr Color kNet = Color::rgb(220, 228, 236);
-constexpr Color kNetShade = Color::rgb(52, 120, 66);
-constexpr Color kBallInk = Color::rgb(30, 32, 40);
+constexpr Color kGrass = Color::rgb(66, 160, 84), kGrassStripe = Color::rgb(76, 174, 94);
+constexpr Color kLine = Color::rgb(240, 248, 240), kBallInk = Color::rgb(30, 32, 40);
+constexpr Color kNet = Color::rgb(220, 228, 236), kNetShade = Color::rgb(52, 120, 66);
 
 constexpr float kLineWidth = 0.12f;
 constexpr float kNetDepth = 1.3f;
 constexpr Vec2 kKeeperArea{11, 5};
 
-enum Layer {
-    kGrassLayer = -100,
-    kStripes = -99,
-    kLines = -90,
-    kNetLayer = -80,
-    kPosts = -70,
-    kMarker = -60,
-    kTrail = 5,
-    kKeeperLayer = 10,
-    kBallLayer = 20,
-    kCounter = 40,
-    kCounterText = 41,
-};
+// Sorting orders: the grass lowest, the counts on top.
+enum Layer { kGrassLayer = -100, kStripes, kLines = -90, kNetLayer = -80, kPosts = -70, kMarker = -60 };
+enum PieceLayer { kTrail = 5, kKeeperLayer = 10, kBallLayer = 20, kCounter = 40, kCounterText = 41 };
 
 // --- The pitch ---------------------------------------------------------------------------------
 
@@ -128,14 +118,13 @@ void buildKeeper(GameObject& root, Level_12& level) {
     reach.setTrigger(true);
     zone(area, level, false);
 
+    // The keeper stands in its area, so a finger on it swipes the area; its kinematic body
+    // is what stops a kick.
     GameObject& keeper = child(area, "GoalKeeper");
-    keeper.transform().setPosition(Vec3{kKeeperMiddle, 0});
     keeper.tag = "Keeper";
-    Rigidbody2D& rb = keeper.addComponent<Rigidbody2D>();
-    rb.setBodyType(BodyType2D::Kinematic);
-    BoxCollider2D& body = keeper.addComponent<BoxCollider2D>();
-    body.setSize(kKeeperBox);
-    body.setMaterial({0, 0});
+    keeper.addComponent<Rigidbody2D>().setBodyType(BodyType2D::Kinematic);
+    keeper.addComponent<BoxCollider2D>().setSize(kKeeperBox);
+    keeper.transform().setPosition(Vec3{kKeeperMiddle, 0});
     level.goalKeeper = keeper.handle();
     level.goalKeeperDefaultPos = Vec3{kKeeperMiddle, 0};
     level.redGoalKeeper = look(keeper, true).handle();
@@ -144,15 +133,6 @@ void buildKeeper(GameObject& root, Level_12& level) {
 
 void buildBall(GameObject& root, Level_12& level) {
     GameObject& g = child(root, "FootBall", kSpot);
-    Rigidbody2D& rb = g.addComponent<Rigidbody2D>();
-    rb.setGravityScale(0);  // seen from above
-    rb.setFreezeRotation(true);
-    rb.setBullet(true);
-    rb.setLinearDrag(0);
-    CircleCollider2D& c = g.addComponent<CircleCollider2D>();
-    c.setRadius(kBallRadius);
-    c.setMaterial({0, 0});
-    c.setEnabled(false);  // on only while the ball flies
     disc(g, {}, kBallRadius, kBallInk, kBallLayer);
     disc(g, {}, kBallRadius * 0.88f, Colors::white, kBallLayer);
     polygon(g, {{0, 0.11f}, {0.105f, 0.034f}, {0.065f, -0.09f}, {-0.065f, -0.09f}, {-0.105f, 0.034f}}, kBallInk,
@@ -162,13 +142,18 @@ void buildBall(GameObject& root, Level_12& level) {
         disc(g, {0.22f * std::cos(a), 0.22f * std::sin(a)}, 0.05f, kBallInk, kBallLayer + 1);
     }
 
+    // The flight: a dynamic body whose collider is off until a kick, and a short white
+    // trail (its time is the controller's: nil between kicks).
+    Rigidbody2D& rb = g.addComponent<Rigidbody2D>();
+    rb.setGravityScale(0);  // seen from above
+    rb.setFreezeRotation(true);
+    rb.setBullet(true);
+    CircleCollider2D& c = g.addComponent<CircleCollider2D>();
+    c.setRadius(kBallRadius);
+    c.setEnabled(false);
     TrailRenderer& trail = g.addComponent<TrailRenderer>();
-    trail.time = 0;
     trail.startWidth = 2 * kBallRadius * 0.8f;
-    trail.endWidth = 0;
     trail.startColor = Colors::white.withAlpha(0.6f);
-    trail.endColor = Colors::white.withAlpha(0);
-    trail.emitting = false;
     trail.sortingOrder = kTrail;
 
     Level_12_Ball& b = g.addComponent<Level_12_Ball>();
@@ -189,29 +174,39 @@ void buildBall(GameObject& root, Level_12& level) {
     level.ballTrail = Handle<TrailRenderer>(&trail);
 }
 
-// The "Zoom" a count plays on every goal.
-void popsOnGoal(GameObject& number) {
-    AnimatorController controller;
-    controller.addState("Idle");
-    controller.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(controller));
+// A side's goal count at its own end of the screen, to its left: its name, three pips that
+// fill one by one toward the win, and the number, which pops ("Zoom") on every goal. Blue's
+// is turned to read from the top.
+GameObject& counter(GameObject& hud, const char* name, const char* caption, bool red, Handle<TextRenderer>& goals,
+                    std::array<Handle<GameObject>, Level_12::kGoalsToWin>& pips) {
+    GameObject& badge = child(hud, name, {red ? -3.0f : 3.0f, 0});
+    if (!red) badge.transform().setLocalRotationZ(180);
+    roundedBox(badge, {}, {3.6f, 0.9f}, 0.45f, red ? style::kRed : style::kBlue, kCounter);
+    text(child(badge, "Caption", {-1.05f, 0}), caption, 0.36f, Colors::white, kCounterText);
+    for (int i = 0; i < Level_12::kGoalsToWin; ++i) {
+        const Vec2 at{0.05f + 0.42f * float(i), 0};
+        ring(badge, at, 0.12f, 0.17f, Colors::white, kCounterText);
+        GameObject& pip = child(badge, "Pip" + std::to_string(i), at);
+        disc(pip, {}, 0.12f, Colors::white, kCounterText + 1);
+        disc(pip, {}, 0.05f, kBallInk, kCounterText + 2);
+        pip.setActive(false);
+        pips[size_t(i)] = pip.handle();
+    }
+    GameObject& number = child(badge, "Count", {1.4f, 0});
+    goals = Handle<TextRenderer>(&text(number, "0", 0.5f, Colors::white, kCounterText + 1));
+    AnimatorController zoom;
+    zoom.addState("Idle");
+    zoom.addTriggeredClip("Zoom", clips::pop());
+    number.addComponent<Animator>().setController(std::move(zoom));
+    return badge;
 }
 
-// A side's goal count at its own end of the screen, to its left: blue's turned to read from
-// the top.
-GameObject& counter(GameObject& hud, const char* name, const char* caption, bool red, Handle<TextRenderer>& goals) {
-    GameObject& badge = child(hud, name, {red ? -3.2f : 3.2f, 0});
-    if (!red) badge.transform().setLocalRotationZ(180);
-    const Color side = red ? style::kRed : style::kBlue;
-    roundedBox(badge, {}, {3.0f, 0.9f}, 0.45f, side, kCounter);
-    disc(badge, {-1.05f, 0}, 0.26f, Colors::white, kCounterText);
-    disc(badge, {-1.05f, 0}, 0.1f, kBallInk, kCounterText + 1);
-    text(child(badge, "Caption", {-0.2f, 0}), caption, 0.4f, Colors::white, kCounterText);
-    GameObject& number = child(badge, "Count", {0.95f, 0});
-    ring(number, {}, 0.3f, 0.36f, Colors::white, kCounterText);
-    goals = Handle<TextRenderer>(&text(number, "0", 0.46f, Colors::white, kCounterText + 1));
-    popsOnGoal(number);
-    return badge;
+// The computer's blue side, kicking at the same aim points a swipe chooses from.
+Handle<Level_12_AI> computerFor(GameObject& root, Level_12& level) {
+    Level_12_AI& ai = child(root, "AI").addComponent<Level_12_AI>();
+    ai.gameController = Handle<Level_12>(&level);
+    ai._Swipe = level._swipe;
+    return Handle<Level_12_AI>(&ai);
 }
 
 }  // namespace
@@ -219,11 +214,6 @@ GameObject& counter(GameObject& hud, const char* name, const char* caption, bool
 void buildLevel12(GameObject& root) {
     Level_12& level = root.addComponent<Level_12>();
     level.camSize = kCamSize;
-    level.GoalClip = {"coin", 0.9f, 0.9f};
-    level.GoalKeeperMoveClip = {"swoosh", 0.8f, 1.0f};
-    level.GoalStopClip = {"bounce", 0.9f, 0.8f};
-    level.KickClip = {"hit", 1.0f, 1.3f};
-    level.whisleClip = {"whistle", 0.8f, 1.0f};
 
     buildPitch(root);
     buildGoal(root);
@@ -253,30 +243,25 @@ void buildLevel12(GameObject& root) {
 
     GameObject& hud = child(root, "Hud");
     hud.addComponent<Level_12_Hud>();
-    level.redCount = counter(hud, "RedCount", "RED", true, level.redWinText).handle();
-    level.blueCount = counter(hud, "BlueCount", "BLUE", false, level.blueWinText).handle();
+    level.redCount = counter(hud, "RedCount", "RED", true, level.redWinText, level.redPips).handle();
+    level.blueCount = counter(hud, "BlueCount", "BLUE", false, level.blueWinText, level.bluePips).handle();
 
-    GameObject& ai = child(root, "AI");
-    Level_12_AI& computer = ai.addComponent<Level_12_AI>();
-    computer.gameController = Handle<Level_12>(&level);
-    computer._Swipe = level._swipe;
-    level.aiController = Handle<Level_12_AI>(&computer);
+    level.aiController = computerFor(root, level);
 }
 
+// The picture: the goal with its keeper seen over the ball on its spot, a streak between.
 SpriteRecipe drawLevel12() {
     SpriteRecipe r;
     r.add(SpriteRoundedRect{Rect{-1, -1, 2, 2}, 0.2f, kGrass});
     r.add(SpriteRect{Rect{-1, 0.2f, 2, 0.3f}, kGrassStripe});
     r.add(SpriteRect{Rect{-0.6f, 0.55f, 1.2f, 0.3f}, kNetShade});
+    for (float x : {-0.6f, 0.6f}) r.add(SpriteLine{{x, 0.55f}, {x, 0.85f}, 0.05f, kNet});
     r.add(SpriteLine{{-0.6f, 0.55f}, {0.6f, 0.55f}, 0.07f, Colors::white});
-    r.add(SpriteLine{{-0.6f, 0.55f}, {-0.6f, 0.85f}, 0.05f, kNet});
-    r.add(SpriteLine{{0.6f, 0.55f}, {0.6f, 0.85f}, 0.05f, kNet});
     r.add(SpriteRoundedRect{Rect{0.0f, 0.36f, 0.42f, 0.14f}, 0.07f, style::kBlue});
     r.add(SpriteCircle{{0.21f, 0.43f}, 0.07f, Color::rgb(70, 50, 40)});
     r.add(SpriteLine{{0, -0.55f}, {-0.3f, 0.3f}, 0.04f, Colors::white.withAlpha(0.5f)});
-    r.add(SpriteCircle{{0, -0.55f}, 0.17f, kBallInk});
-    r.add(SpriteCircle{{0, -0.55f}, 0.14f, Colors::white});
-    r.add(SpriteCircle{{0, -0.55f}, 0.05f, kBallInk});
+    for (auto [radius, colour] : {std::pair{0.17f, kBallInk}, {0.14f, Colors::white}, {0.05f, kBallInk}})
+        r.add(SpriteCircle{{0, -0.55f}, radius, colour});
     return r;
 }
 

@@ -5,31 +5,26 @@
 // small picture of the mode choice.
 #pragma once
 
-#include "engine/core/math.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/render/sprite.hpp"
-
-namespace fo {
-class GameObject;
-}
 
 namespace fo::game {
 
-void buildLevel12(GameObject& root);
-SpriteRecipe drawLevel12();
-
-// The pitch's scene values, for tests that set up a kick.
+// The pitch's scene values, for tests that set up a kick. The pitch is centred on the origin
+// so it reads the same turned.
 namespace penalty_pitch {
 inline constexpr float kCamSize = 10;
 inline constexpr Vec2 kSpot{0, -6};
-inline constexpr float kGoalLineY = 7;
-inline constexpr float kPostX = 3.4f;
+inline constexpr float kGoalLineY = 7, kPostX = 3.4f;
 inline constexpr float kAimY = 7.2f;
 inline constexpr float kAimX[5] = {0, -2.3f, 2.3f, -4.7f, 4.7f};
 inline constexpr Vec2 kKeeperMiddle{0, 6};
 inline constexpr float kDiveX[2] = {-2.3f, 2.3f};
 inline constexpr Vec2 kKeeperBox{1.6f, 0.8f};
-inline constexpr float kBallRadius = 0.3f;
-inline constexpr float kBallZone = 1.2f;
+inline constexpr float kBallRadius = 0.3f, kBallZone = 1.2f;
 }  // namespace penalty_pitch
+
+void buildLevel12(GameObject& root);
+SpriteRecipe drawLevel12();
 
 }  // namespace fo::game
