@@ -50,6 +50,17 @@ TEST_F(KickTest, ADiveDuringTheFlightStillSaves) {
     EXPECT_EQ(countOf("sound", "swoosh"), 1);
 }
 
+TEST_F(KickTest, ABallStoppedByTheKeeperStaysStoppedWhenTheKeeperMovesOn) {
+    Level_12& g = play(false);
+    kickAt(0);
+    // The ball meets the keeper about 0.43 s into its flight; the keeper dives away just after.
+    wait(0.37f);
+    diveTo(1);
+    wait(Level_12::kFlight);
+    EXPECT_EQ(g.redWins, 0);
+    EXPECT_LT(at(ball()).y, kKeeperMiddle.y);
+}
+
 TEST_F(KickTest, TheFirstToThreeWinsAtOnce) {
     Level_12& g = play(false);
     for (int round = 0; round < 3; ++round) {

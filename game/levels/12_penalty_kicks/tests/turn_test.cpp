@@ -70,8 +70,8 @@ TEST_F(TurnTest, ARestartMidKickOrMidResetGivesAFreshBoard) {
 }
 
 TEST_F(TurnTest, KeeperSwipesAfterTheKickWaitForTheNextTurn) {
-    Level_12& g = play(false);
-    kickAt(1);
+    play(false);
+    kickAt(3);  // wide: nothing scored, so only the wait stops the dive
     wait(Level_12::kFlight + 0.2f);
     diveTo(1);  // in the wait after the kick
     wait(0.3f);
@@ -82,7 +82,6 @@ TEST_F(TurnTest, KeeperSwipesAfterTheKickWaitForTheNextTurn) {
     diveTo(0, kRedFinger);
     wait(0.2f);
     EXPECT_EQ(at(keeper()).x, kDiveX[0]);
-    (void)g;
 }
 
 }  // namespace
