@@ -96,6 +96,22 @@ TEST_F(SwipeTest, ASwipeThatCannotFinishEndsAndTheNextOneKicks) {
     EXPECT_FALSE(zone.isSwiping);
     fingerUp(kRedFinger);
     step();
+    // The gate closing under the finger: the leave question comes up, and is answered "no".
+    fingerDown(kRedFinger, screenOf(at(ball())));
+    step();
+    ASSERT_TRUE(zone.isSwiping);
+    key("escape", true);
+    step();
+    key("escape", false);
+    step();
+    EXPECT_FALSE(zone.isSwiping);
+    fingerUp(kRedFinger);
+    step();
+    key("escape", true);
+    step();
+    key("escape", false);
+    step(2);
+    EXPECT_FALSE(g.isFootBallShoot);
 
     kickAt(2);
     EXPECT_TRUE(g.isFootBallShoot);
