@@ -23,12 +23,6 @@ void Level_12::onLevelAwake() {
     BeginContract();
 }
 
-void Level_12::StartNewGameUsingChoice(Player player, GameState turn) {
-    // Red kicks first, blue keeps.
-    Level::StartNewGameUsingChoice(player, GameState::Player1Turn);
-    (void)turn;
-}
-
 void Level_12::ResetBoard() {
     // Nothing of a kick or a reset under way reaches the fresh board: the controller's and
     // its pieces' timers and tweens are gone already; the camera is the scene's, so its

@@ -80,7 +80,6 @@ public:
 
     // --- Level -------------------------------------------------------------------------------
     void onLevelAwake() override;
-    void StartNewGameUsingChoice(Player player, GameState turn) override;
     void ResetBoard() override;
 
     void inspect(Inspector& out) const override;
