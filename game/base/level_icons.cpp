@@ -74,17 +74,6 @@ SpriteRecipe trafficJam() {
     return r;
 }
 
-SpriteRecipe penaltyKicks() {
-    SpriteRecipe r = tile(kGrass);
-    r.add(SpriteLine{{-0.75f, 0.0f}, {-0.75f, 0.7f}, 0.08f, kWhite});
-    r.add(SpriteLine{{0.75f, 0.0f}, {0.75f, 0.7f}, 0.08f, kWhite});
-    r.add(SpriteLine{{-0.75f, 0.7f}, {0.75f, 0.7f}, 0.08f, kWhite});
-    for (float x : {-0.4f, 0.0f, 0.4f}) r.add(SpriteLine{{x, 0.05f}, {x, 0.65f}, 0.025f, Color::rgb(200, 230, 200)});
-    r.add(SpriteCircle{{0.1f, -0.5f}, 0.28f, kWhite});
-    r.add(SpritePolygon{star({0.1f, -0.5f}, 0.12f, 0.12f, 5), kInk});
-    return r;
-}
-
 SpriteRecipe moneyGrabber() {
     SpriteRecipe r = tile(Color::rgb(60, 150, 110));
     r.add(SpriteRoundedRect{Rect{-0.8f, 0.1f, 1.0f, 0.55f}, 0.08f, Color::rgb(150, 220, 160)});
@@ -246,8 +235,7 @@ SpriteRecipe dalgona() {
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SeaBattle", seaBattle},         {"SpinWar", spinWar},
-        {"TrafficJam", trafficJam},
-        {"PenaltyKicks", penaltyKicks},   {"MoneyGrabber", moneyGrabber},
+        {"TrafficJam", trafficJam},       {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"MinesAreComing", minesAreComing},
