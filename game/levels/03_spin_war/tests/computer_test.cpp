@@ -60,9 +60,9 @@ TEST_P(SpinChase, TheComputersTopChasesRedWithItsValuesFromTheEndOfTheCountdown)
     // Still counting down: the top's own values, already after red.
     EXPECT_EQ(blue().idleMovementSpeed, spin_arena::kIdleMovementSpeed);
     EXPECT_FALSE(shown(game()->blueJoystick)) << "nobody's thumb steers the computer";
-    place(red(), {1.0f, 1.5f});
+    place(red(), {0, -1.5f});
     place(blue(), {0, 1.5f});
-    expectVelocity(blue().stepVelocity(kStep), {0.5f, 0});
+    expectVelocity(blue().stepVelocity(kStep), {0, -0.5f});
     const float chosenAt = now() - 0.5f;
     ASSERT_TRUE(waitFor([this] { return blue().idleMovementSpeed != spin_arena::kIdleMovementSpeed; }, 1.5f));
     EXPECT_NEAR(now() - chosenAt, 1.5f, 0.05f) << "the values come with the end of the countdown";
