@@ -1,6 +1,8 @@
 // How the tops move when nobody steers them, the computer's chase before and after its
 // values arrive, and whole matches against the computer played to their decision.
+#include <cmath>
 #include <ostream>
+#include <string>
 
 #include "game/levels/03_spin_war/tests/spin_fixture.hpp"
 
@@ -92,6 +94,40 @@ TEST_P(SpinChase, AMatchAgainstTheComputerReachesItsDecision) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, SpinChase,
                          ::testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
                          [](const auto& info) { return std::string(difficultyName(info.param)); });
+
+struct Outcome {
+    int redPoints, bluePoints;
+    float seconds;
+};
+
+// Red plays a plain attacker: straight at blue's top along the longer axis, back toward the
+// centre when it strays near the rim. Played to the decision.
+Outcome attackTheComputer(SpinTest& t, Difficulty d) {
+    t.play(true, d);
+    const float start = t.now();
+    std::string held;
+    while (t.game()->currentState != GameState::GameOver && t.now() - start < 240) {
+        Vec2 to = t.blue().position() - t.red().position();
+        if (t.red().position().length() > 1.6f) to = -t.red().position();
+        const std::string want = std::fabs(to.x) > std::fabs(to.y) ? (to.x > 0 ? "d" : "a") : (to.y > 0 ? "w" : "s");
+        if (want != held) {
+            t.lift(held);
+            t.hold(want);
+            held = want;
+        }
+        t.step(3);
+    }
+    return {t.game()->redWins, t.game()->blueWins, t.now() - start};
+}
+
+TEST_F(SpinTest, HardTakesPointsOffAnAttackerThatEasyNeverDoes) {
+    const Outcome easy = attackTheComputer(*this, Difficulty::Easy);
+    SetUp();
+    const Outcome hard = attackTheComputer(*this, Difficulty::Hard);
+    EXPECT_EQ(easy.redPoints, Level_03::kPointsToWin);
+    EXPECT_GT(hard.bluePoints, easy.bluePoints);
+    EXPECT_GT(hard.seconds, easy.seconds) << "the attacker needs longer against Hard";
+}
 
 TEST_F(SpinTest, OnlyTheFirstFewHitSoundsArePickedAndNoneWithoutClips) {
     play(false);
