@@ -1,6 +1,7 @@
 #include "game/levels/03_spin_war/level_03_spinner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -19,6 +20,7 @@ namespace fo::game {
 namespace {
 constexpr const char* kSpinnerTag = "Spinner";
 constexpr const char* kBoundaryTag = "Boundary";
+constexpr float kSmallestLook = 0.01f;
 }  // namespace
 
 void Level_03_Spinner::awake() {
@@ -62,8 +64,10 @@ void Level_03_Spinner::update() {
     if (outFor_ >= 0) outFor_ += dt;
     spin_ = std::fmod(spin_ - spinDegreesPerSecond * dt * lookScale(), 360.0f);
     if (GameObject* l = look.get()) {
+        // Gone once shrunk away, rather than drawn at no size at all.
         const float s = lookScale();
-        l->transform().localScale = Vec3{s, s, 1};
+        l->setActive(s > 0);
+        l->transform().localScale = Vec3{std::max(s, kSmallestLook), std::max(s, kSmallestLook), 1};
         l->transform().setLocalRotationZ(spin_);
     }
 }

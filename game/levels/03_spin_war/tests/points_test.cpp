@@ -66,6 +66,7 @@ TEST_P(SpinDecider, TheFourthPointEndsTheMatchAndTheLoserStaysOut) {
     EXPECT_FALSE(game()->rotation.get()->isPlaying()) << "the spinning stops";
     wait(0.6f);
     EXPECT_TRUE(loser.isDead) << "the loser's top does not come back";
+    EXPECT_FALSE(loser.look.get()->activeSelf()) << "shrunk away, not drawn at no size";
     EXPECT_EQ(velocityOf(top(redWinsIt)), (Vec2{0, 0})) << "the winner's top stands";
 }
 
