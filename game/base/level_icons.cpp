@@ -49,19 +49,6 @@ SpriteRecipe seaBattle() {
     return r;
 }
 
-SpriteRecipe spinWar() {
-    SpriteRecipe r = tile(Color::rgb(60, 50, 110));
-    r.add(SpriteRing{{0, 0}, 0.78f, 0.86f, Color::rgb(120, 110, 180)});
-    for (int i = 0; i < 3; ++i) {
-        float a = float(i) * 2.0943951f;
-        V tip{0.62f * std::cos(a), 0.62f * std::sin(a)};
-        V side{0.22f * std::cos(a + 1.2f), 0.22f * std::sin(a + 1.2f)};
-        r.add(SpritePolygon{{{0, 0}, side, tip}, i == 0 ? kRedSide : (i == 1 ? kGold : kBlueSide)});
-    }
-    r.add(SpriteCircle{{0, 0}, 0.18f, kWhite});
-    return r;
-}
-
 SpriteRecipe trafficJam() {
     SpriteRecipe r = tile(Color::rgb(80, 84, 96));
     r.add(SpriteLine{{0, -0.85f}, {0, -0.45f}, 0.06f, kGold});
@@ -234,8 +221,8 @@ SpriteRecipe dalgona() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SeaBattle", seaBattle},         {"SpinWar", spinWar},
-        {"TrafficJam", trafficJam},       {"MoneyGrabber", moneyGrabber},
+        {"SeaBattle", seaBattle},         {"TrafficJam", trafficJam},
+        {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"MinesAreComing", minesAreComing},
