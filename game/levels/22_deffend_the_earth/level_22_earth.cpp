@@ -38,21 +38,26 @@ void Level_22_Earth::InitiateRocket() {
 }
 
 void Level_22_Earth::launchOne() {
+    const float rotation = float(random().range(0, 360));
+    launchAt(rotation, float(random().range(13, 16)));
+}
+
+Level_22_Missile* Level_22_Earth::launchAt(float rotation, float distance) {
     GameObject* parent = missileParent.get();
     if (!parent || !rocketTemplate) {
         log().debug("Level_22_Earth: no missile parent or template");
-        return;
+        return nullptr;
     }
     GameObject& carrier = rocketTemplate(*parent);
     carrier.transform().setPosition(Vec2{0, 0});
-    carrier.transform().setLocalRotationZ(float(random().range(0, 360)));
+    carrier.transform().setLocalRotationZ(rotation);
     Level_22_Missile* missile = carrier.getComponentInChildren<Level_22_Missile>();
-    if (!missile) return;
-    const float distance = float(random().range(13, 16));
+    if (!missile) return nullptr;
     Transform& t = missile->transform();
     t.localPosition.y += distance;
     missile->launch(t.localPosition.xy().length(), schedule.speed);
     ++launched;
+    return missile;
 }
 
 void Level_22_Earth::StopLaunching() { cancelInvoke("InitiateRocket"); }

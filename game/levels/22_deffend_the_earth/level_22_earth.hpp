@@ -15,6 +15,7 @@
 namespace fo::game {
 
 class Level_22;
+class Level_22_Missile;
 
 // Makes a missile carrier under `parent` at the world's origin: its first child is the
 // missile, at its place below the carrier's local y.
@@ -41,6 +42,8 @@ public:
     void Init(Difficulty difficulty);
     // Launches one missile and the next after a wait from the current range.
     void InitiateRocket();
+    // One missile from `rotation` (the carrier's turn), `distance` beyond its place.
+    Level_22_Missile* launchAt(float rotation, float distance);
     // No more launches; every missile in the air goes.
     void StopLaunching();
     void ClearMissiles();

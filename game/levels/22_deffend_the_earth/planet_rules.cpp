@@ -23,7 +23,10 @@ float computerTurnRate(Difficulty d) {
     }
 }
 
-float flightTime(float distance, float speed) { return distance / std::max(speed, kSlowestMissile); }
+float flightTime(float distance, float speed) {
+    // Written so that a speed that is not a number is raised as well.
+    return distance / (speed > kSlowestMissile ? speed : kSlowestMissile);
+}
 
 void LaunchSchedule::start(float startSpeed, float minWait, float maxWait, bool* clamped) {
     speedCounter = spawnCounter = 1;

@@ -1,0 +1,124 @@
+// The arms' controls, blocks and planet hits, the planet's flash, and what the computer
+// hears of incoming missiles.
+#include "engine/effects/animator.hpp"
+#include "game/levels/22_deffend_the_earth/planet_drawing.hpp"
+#include "game/levels/22_deffend_the_earth/tests/planet_fixture.hpp"
+
+namespace fo::game::testing {
+namespace {
+
+struct ControlCase {
+    const char* name;
+    bool red;
+    std::vector<const char*> keys;
+    float turn;  // degrees this frame, counter-clockwise positive
+    bool vsComputer = false;
+    bool pressedInTheCountdown = false;
+};
+
+class Controls : public PlanetTest, public ::testing::WithParamInterface<ControlCase> {};
+
+// Each key turns the arm the way of the button on that side of the screen as its player
+// sees it: red's left is counter-clockwise, blue's (turned half round) clockwise.
+TEST_P(Controls, HeldKeysTurnTheArmFifteenDegreesAFrame) {
+    const ControlCase c = GetParam();
+    open();
+    chooseMode(c.vsComputer);
+    if (!c.pressedInTheCountdown) wait(kPastTheCountdown);
+    for (const char* k : c.keys) key(k, true);
+    if (c.pressedInTheCountdown) wait(kPastTheCountdown);
+    const float before = hand(c.red).rotation();
+    step();
+    EXPECT_FLOAT_EQ(hand(c.red).rotationChange, c.turn);
+    EXPECT_NEAR(mathf::deltaAngle(before, hand(c.red).rotation()), c.turn, 1e-3f);
+    for (const char* k : c.keys) key(k, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Controls,
+    ::testing::Values(ControlCase{"RedLeft", true, {"a"}, 15}, ControlCase{"RedRight", true, {"d"}, -15},
+                      ControlCase{"RedBoth", true, {"a", "d"}, 0}, ControlCase{"RedNone", true, {}, 0},
+                      ControlCase{"BlueLeft", false, {"left"}, -15}, ControlCase{"BlueRight", false, {"right"}, 15},
+                      ControlCase{"BlueBoth", false, {"left", "right"}, 0},
+                      ControlCase{"HeldThroughTheCountdown", true, {"a"}, 0, false, true},
+                      ControlCase{"BlueAgainstTheComputer", false, {"left"}, 0, true}),
+    [](const ::testing::TestParamInfo<ControlCase>& i) { return std::string(i.param.name); });
+
+TEST_F(PlanetTest, FingersOnTheTurnButtonsTurnTheArmAndBothHoldItStill) {
+    play(false);
+    const Vec2 ccw = onScreen(hand(true).leftTrigger), cw = onScreen(hand(true).rightTrigger);
+    fingerDown(kRedFinger, ccw);
+    step(2);
+    EXPECT_FLOAT_EQ(hand(true).rotationChange, 15);
+    fingerDown(kBlueFinger, cw);
+    step(2);
+    EXPECT_FLOAT_EQ(hand(true).rotationChange, 0);
+    fingerUp(kRedFinger);
+    step(2);
+    EXPECT_FLOAT_EQ(hand(true).rotationChange, -15);
+    fingerUp(kBlueFinger);
+    step();
+    // Against the computer blue's buttons are gone.
+    boot();
+    play(true);
+    EXPECT_FALSE(shown(game().blueControlles));
+    EXPECT_TRUE(hand(true).leftTrigger.get()->gameObject().activeInHierarchy());
+}
+
+TEST_F(PlanetTest, ABlockCountsOneAndPopsTheCountAPlanetHitCountsNothing) {
+    quietPlay(false);
+    aim(false, 90);  // blue's arm out of the way
+    fireAndLand(180);  // straight onto red's arm
+    EXPECT_EQ(blocks(true), 1);
+    EXPECT_EQ(game().redCountText.get()->text, "1");
+    Animator* pop = game().redCountText.get()->gameObject().getComponent<Animator>();
+    EXPECT_TRUE(pop->isInState("Pop") || pop->isTriggerSet("Zoom"));
+    fireAndLand(270);  // from the right, between the arms, onto the planet
+    EXPECT_EQ(blocks(true) + blocks(false), 1);
+    EXPECT_EQ(missilesInTheAir(), 0);
+}
+
+TEST_F(PlanetTest, OneMissileIntoBothArmsAtOnceScoresOnce) {
+    quietPlay(false);
+    aim(true, 0);
+    aim(false, 0);
+    fireAndLand(0);
+    EXPECT_EQ(blocks(true) + blocks(false), 1);
+}
+
+TEST_F(PlanetTest, OverlappingFlashesLeaveThePlanetAsItWas) {
+    quietPlay(false);
+    Level_22_Earth& e = earth();
+    e.Flash();
+    wait(0.1f);
+    e.Flash();  // while the first is darkening
+    EXPECT_FALSE(shown(e._baseSprite));
+    wait(1.2f);
+    EXPECT_EQ(e._base.get()->color, planet_look::kOcean);
+    EXPECT_TRUE(shown(e._baseSprite));
+    // A planet with no hurt looks only darkens.
+    e._hurtSprite.clear();
+    e.Flash();
+    EXPECT_TRUE(shown(e._baseSprite));
+    wait(1.2f);
+    EXPECT_EQ(e._base.get()->color, planet_look::kOcean);
+}
+
+TEST_F(PlanetTest, OnlyTheComputerHearsOfIncomingMissilesAndItTakesTheFirst) {
+    quietPlay(false);
+    fireAndLand(45, 8);
+    EXPECT_FALSE(ai().targetRocket.get());
+    EXPECT_EQ(ai().picks, 0);
+
+    boot();
+    quietPlay(true, Difficulty::Hard);
+    ASSERT_TRUE(earth().launchAt(45, 8));
+    // The first report finds no target yet and takes this one, 0.1 s later.
+    ASSERT_TRUE(waitFor([&] { return ai().picks == 1; }, 3));
+    EXPECT_FLOAT_EQ(ai().targetRotation, 45);
+    ASSERT_TRUE(waitFor([&] { return missilesInTheAir() == 0; }, 4));
+    EXPECT_EQ(blocks(false), 1);
+}
+
+}  // namespace
+}  // namespace fo::game::testing
