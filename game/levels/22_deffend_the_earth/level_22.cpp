@@ -144,7 +144,7 @@ void Level_22::ExplodeRocket(Collider2D& missile) {
     carrier->setActive(false);
     scene().destroy(*carrier);
     // The burst goes by itself once its last spark has died.
-    ParticleSystem::spawnBurst(scene(), at, particle_presets::hit(explosionColor, 14), 40);
+    ParticleSystem::spawnBurst(scene(), at, particle_presets::hit(explosionColor, 22), 40);
     if (!_explosionClip.empty())
         if (SoundManager* s = SoundManager::Instance(runtime())) s->PlayClip(_explosionClip, true);
 }

@@ -122,6 +122,8 @@ TEST_F(PlanetTest, MatchesAgainstTheComputerReachTheirDecisionAndHardBlocksMore)
         EXPECT_EQ(blocks(false), defence::requirementFor(d));
         EXPECT_EQ(winScreens(), 1);
         share[int(d)] = double(blocks(false)) / double(earth().launched);
+        RecordProperty(std::string("blueShare") + std::to_string(int(d)), std::to_string(share[int(d)]));
+        RecordProperty(std::string("matchSeconds") + std::to_string(int(d)), std::to_string(now()));
     }
     EXPECT_GT(share[2], share[0]);
 }
