@@ -1,6 +1,7 @@
 // The arms' controls, blocks and planet hits, the planet's flash, and what the computer
 // hears of incoming missiles.
 #include "engine/effects/animator.hpp"
+#include "engine/effects/particle_system.hpp"
 #include "game/levels/22_deffend_the_earth/planet_drawing.hpp"
 #include "game/levels/22_deffend_the_earth/tests/planet_fixture.hpp"
 
@@ -75,7 +76,10 @@ TEST_F(PlanetTest, ABlockCountsOneAndPopsTheCountAPlanetHitCountsNothing) {
     EXPECT_TRUE(pop->isInState("Pop") || pop->isTriggerSet("Zoom"));
     fireAndLand(270);  // from the right, between the arms, onto the planet
     EXPECT_EQ(blocks(true) + blocks(false), 1);
+    // Neither the carriers nor the bursts stay behind.
     EXPECT_EQ(missilesInTheAir(), 0);
+    wait(2);
+    EXPECT_TRUE(rt().scene().findObjectsOfType<ParticleSystem>().empty());
 }
 
 TEST_F(PlanetTest, OneMissileIntoBothArmsAtOnceScoresOnce) {
@@ -84,6 +88,15 @@ TEST_F(PlanetTest, OneMissileIntoBothArmsAtOnceScoresOnce) {
     aim(false, 0);
     fireAndLand(0);
     EXPECT_EQ(blocks(true) + blocks(false), 1);
+    // The same missile reported by both arms and the planet in one step counts once.
+    Level_22_Missile* m = earth().launchAt(0, 6);
+    ASSERT_TRUE(m);
+    Collider2D& hit = *m->hitbox.get();
+    game().MissileBlocked(hand(false), hit);
+    game().MissileBlocked(hand(true), hit);
+    game().MissileHitPlanet(hit);
+    EXPECT_EQ(blocks(true) + blocks(false), 2);
+    EXPECT_TRUE(shown(earth()._baseSprite));  // no flash either
 }
 
 TEST_F(PlanetTest, OverlappingFlashesLeaveThePlanetAsItWas) {
