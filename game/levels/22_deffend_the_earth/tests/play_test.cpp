@@ -3,6 +3,7 @@
 #include "engine/effects/animator.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "game/levels/22_deffend_the_earth/planet_drawing.hpp"
+#include "game/levels/22_deffend_the_earth/planet_rules.hpp"
 #include "game/levels/22_deffend_the_earth/tests/planet_fixture.hpp"
 
 namespace fo::game::testing {
@@ -132,6 +133,57 @@ TEST_F(PlanetTest, OnlyTheComputerHearsOfIncomingMissilesAndItTakesTheFirst) {
     ASSERT_TRUE(waitFor([&] { return missilesInTheAir() == 0; }, 4));
     EXPECT_EQ(blocks(false), 1);
 }
+
+}  // namespace
+}  // namespace fo::game::testing
+
+namespace fo::game::testing {
+namespace {
+
+struct AimCase {
+    const char* name;
+    Difficulty difficulty;
+    int exactOfSix;
+};
+
+class ComputerAim : public PlanetTest, public ::testing::WithParamInterface<AimCase> {};
+
+// Six missiles taken one after another: Easy aims exactly at every third, Medium at every
+// second, Hard at each; and the arm settles on its target, coming the short way round.
+TEST_P(ComputerAim, ExactEveryThirdSecondOrEachAndTheArmSettlesOnItsTarget) {
+    const AimCase c = GetParam();
+    quietPlay(true, c.difficulty);
+    for (int i = 0; i < 6; ++i) {
+        Level_22_Missile* m = earth().launchAt(float(40 * i + 10), 14);
+        ASSERT_TRUE(m);
+        GameObject& carrier = *m->gameObject().parent();
+        ai().MakeMove(carrier, true);
+        // Another report while this one flies is ignored.
+        Level_22_Missile* other = earth().launchAt(300, 14);
+        ai().MakeMove(*other->gameObject().parent(), true);
+        wait(0.15f);
+        EXPECT_EQ(ai().picks, i + 1);
+        const float target = ai().targetRotation;
+        const float gap = std::fabs(mathf::deltaAngle(hand(false).rotation(), target));
+        float largest = 0;
+        for (int f = 0; f < 240; ++f) {
+            step();
+            const float now = std::fabs(mathf::deltaAngle(hand(false).rotation(), target));
+            largest = std::max(largest, now);
+        }
+        EXPECT_LE(largest, gap + 1e-3f) << "the arm turned away from its target";
+        EXPECT_TRUE(defence::sameAngle(hand(false).rotation(), target));
+        earth().ClearMissiles();
+        step();
+    }
+    EXPECT_EQ(ai().exactPicks, c.exactOfSix);
+    EXPECT_EQ(ai().a, c.difficulty == Difficulty::Hard ? 0 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, ComputerAim,
+                         ::testing::Values(AimCase{"Easy", Difficulty::Easy, 2}, AimCase{"Medium", Difficulty::Medium, 3},
+                                           AimCase{"Hard", Difficulty::Hard, 6}),
+                         [](const ::testing::TestParamInfo<AimCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace fo::game::testing
