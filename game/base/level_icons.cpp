@@ -135,16 +135,6 @@ SpriteRecipe spaceKill() {
     return r;
 }
 
-SpriteRecipe deffendTheEarth() {
-    SpriteRecipe r = tile(Color::rgb(16, 20, 44));
-    r.add(SpriteCircle{{0, 0}, 0.55f, Color::rgb(50, 130, 230)});
-    r.add(SpritePolygon{{{-0.35f, 0.3f}, {0.0f, 0.45f}, {0.1f, 0.1f}, {-0.2f, -0.05f}}, kGrass});
-    r.add(SpritePolygon{{{0.15f, -0.15f}, {0.45f, -0.05f}, {0.3f, -0.4f}}, kGrass});
-    r.add(SpriteCircle{{0.7f, 0.65f}, 0.13f, Color::rgb(140, 130, 120)});
-    r.add(SpriteLine{{0.78f, 0.73f}, {0.95f, 0.9f}, 0.05f, Color::rgb(255, 170, 40)});
-    return r;
-}
-
 SpriteRecipe runner() {
     SpriteRecipe r = tile(Color::rgb(230, 110, 70));
     r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
@@ -226,7 +216,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"MinesAreComing", minesAreComing},
-        {"SpaceKill", spaceKill},         {"DeffendTheEarth", deffendTheEarth},
+        {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
         {"HappyDragons", happyDragons},   {"Bowling", bowling},
         {"PaintFight", paintFight},       {"Dalgona", dalgona},

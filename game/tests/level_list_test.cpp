@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/game_object.hpp"
+#include "game/base/level_icons.hpp"
 #include "game/base/level_list.hpp"
 
 namespace fo::game {
@@ -116,17 +117,21 @@ TEST(LevelList, PictureIsTheGamesOwnThenTheFrontEndsDrawingThenInitials) {
         return out;
     };
     LevelList list = allLevels();
-    SpriteRecipe drawn = levelPicture(*list.at(21));  // "Defend the Earth": the front end's drawing
+    // The first game still drawn by the front end's stand-in (games built later drop theirs).
+    int standIn = 0;
+    while (standIn < list.size() && !levelIcon(list.at(standIn)->key)) ++standIn;
+    ASSERT_LT(standIn, list.size()) << "no game left with a stand-in drawing";
+    SpriteRecipe drawn = levelPicture(*list.at(standIn));
     EXPECT_TRUE(texts(drawn).empty());
     EXPECT_GT(drawn.shapes.size(), 3u);
     LevelList other({{"Extra", "Defend the Earth", {}, {}}});  // no drawing for this key
     EXPECT_EQ(texts(levelPicture(*other.at(0))), std::vector<std::string>{"DTE"});
-    list.registerLevel(21, [](GameObject&) {}, [] {
+    list.registerLevel(standIn, [](GameObject&) {}, [] {
         SpriteRecipe r;
         r.add(SpriteText{"own", 1, Colors::white});
         return r;
     });
-    EXPECT_EQ(texts(levelPicture(*list.at(21))), std::vector<std::string>{"own"});
+    EXPECT_EQ(texts(levelPicture(*list.at(standIn))), std::vector<std::string>{"own"});
 }
 
 }  // namespace
