@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/tests/recorder.hpp"
@@ -179,10 +180,11 @@ struct StructureCase {
 
 class StructureGeneration : public ::testing::TestWithParam<StructureCase> {};
 
-// Writes down the generation each callback sees.
+// Writes down the generation each callback sees, into a list that outlives it (some
+// changes destroy the witness).
 struct GenerationWitness : Component {
-    std::vector<uint64_t> seen;
-    void note() { seen.push_back(runtime().structureGeneration()); }
+    std::shared_ptr<std::vector<uint64_t>> seen = std::make_shared<std::vector<uint64_t>>();
+    void note() { seen->push_back(runtime().structureGeneration()); }
     void onEnable() override { note(); }
     void onDisable() override { note(); }
     void onDestroy() override { note(); }
@@ -195,14 +197,14 @@ TEST_P(StructureGeneration, MovesBeforeTheCallbacksOfTheChange) {
     rt.loadScene("main");
     GameObject& a = rt.scene().createObject("a");
     GameObject& b = rt.scene().createObject("b");
-    auto& witness = a.addComponent<GenerationWitness>();
+    const std::shared_ptr<std::vector<uint64_t>> seen = a.addComponent<GenerationWitness>().seen;
     if (c.prepare) c.prepare(rt, a, b);
-    witness.seen.clear();
+    seen->clear();
     const uint64_t before = rt.structureGeneration();
     c.change(rt, a, b);
     if (c.callbacks) {
-        ASSERT_FALSE(witness.seen.empty()) << c.what;
-        EXPECT_GT(witness.seen.front(), before) << c.what << ": the first callback already sees it moved";
+        ASSERT_FALSE(seen->empty()) << c.what;
+        EXPECT_GT(seen->front(), before) << c.what << ": the first callback already sees it moved";
     } else {
         EXPECT_GT(rt.structureGeneration(), before) << c.what;
     }
