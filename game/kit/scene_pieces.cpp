@@ -88,4 +88,13 @@ TextRenderer& text(GameObject& g, const std::string& s, float size, Color color,
     return t;
 }
 
+Animator& zoomsOnTrigger(GameObject& g, AnimationClip pop) {
+    AnimatorController zoom;
+    zoom.addState("Idle");
+    zoom.addTriggeredClip("Zoom", std::move(pop));
+    Animator& a = g.addComponent<Animator>();
+    a.setController(std::move(zoom));
+    return a;
+}
+
 }  // namespace fo::game

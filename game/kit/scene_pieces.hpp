@@ -9,6 +9,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/effects/animator.hpp"
+#include "engine/effects/common_clips.hpp"
 #include "engine/graphics/renderer2d.hpp"
 
 namespace fo::game {
@@ -31,6 +33,10 @@ ShapeRenderer& bar(GameObject& g, Vec2 a, Vec2 b, float width, Color color, int 
 // along them, so scaling the object in x stretches the bar along its length.
 GameObject& stroke(GameObject& parent, const std::string& name, Vec2 a, Vec2 b, float width, Color color,
                    int order);
+
+// An animator on a count that plays `pop` each time the game sets its "Zoom" trigger (every
+// point scored), and rests otherwise.
+Animator& zoomsOnTrigger(GameObject& g, AnimationClip pop = clips::pop());
 
 // Bold text centred on the object.
 TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order);

@@ -30,10 +30,7 @@ GameObject& buildDuelSideEnd(GameObject& root, TapDuel& level, TapDuelist& figur
     text.fontSize = 0.62f;
     text.color = Colors::white;
     text.sortingOrder = kPadText;
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.5f, 0.35f));
-    count.addComponent<Animator>().setController(std::move(zoom));
+    zoomsOnTrigger(count, clips::pop("Pop", 1.5f, 0.35f));
     figure.winTimestext = Handle<TextRenderer>(&text);
 
     GameObject& button = child(end, red ? "RedButton" : "BlueButton", {0.55f, 0});

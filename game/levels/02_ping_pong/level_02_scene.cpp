@@ -173,11 +173,7 @@ void score(GameObject& root, Level_02& level, bool red) {
     GameObject& number = child(g, "Points", {1.6f, 0});
     disc(number, {}, 0.75f, Colors::white, kScoreOrder + 1);
     TextRenderer& label = text(number, "0", 1.0f, color, kScoreOrder + 2);
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop());
-    Animator& pop = number.addComponent<Animator>();
-    pop.setController(std::move(zoom));
+    Animator& pop = zoomsOnTrigger(number);
     (red ? level.redWinText : level.blueWinText) = Handle<TextRenderer>(&label);
     (red ? level.redZoom : level.blueZoom) = Handle<Animator>(&pop);
     (red ? level.redScore : level.blueScore) = g.handle();

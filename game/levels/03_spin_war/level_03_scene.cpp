@@ -155,10 +155,7 @@ Handle<TextRenderer> scoreBadge(GameObject& root, bool red) {
     GameObject& number = child(badge, "Points", {0.5f, 0});
     disc(number, {}, 0.24f, Colors::white.withAlpha(0.25f), kBadgeText);
     TextRenderer& points = text(number, "0", 0.38f, Colors::white, kBadgeText + 1);
-    AnimatorController pop;
-    pop.addState("Idle");
-    pop.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(pop));
+    zoomsOnTrigger(number);
     return Handle<TextRenderer>(&points);
 }
 

@@ -140,10 +140,7 @@ void buildEnd(GameObject& root, Level_04& level, bool red) {
     disc(count, {}, 0.38f, face, kEnd + 1);
     GameObject& number = child(count, red ? "redWinText" : "blueWinText");
     TextRenderer& figure = text(number, "0", 0.5f, Colors::white, kEndText);
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.5f, 0.3f));
-    number.addComponent<Animator>().setController(std::move(zoom));
+    zoomsOnTrigger(number, clips::pop("Pop", 1.5f, 0.3f));
     (red ? level.redWinText : level.blueWinText) = Handle<TextRenderer>(&figure);
 
     // The dots are used from index 6 down, so index 6 is the first from the side's left.

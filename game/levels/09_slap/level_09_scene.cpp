@@ -134,10 +134,7 @@ void buildCorner(GameObject& root, Level_09& level, bool red) {
     text(child(g, "Name", {-0.5f, 0.25f}), red ? "RED" : "BLUE", 0.26f, Color::rgb(255, 255, 255, 220), kCornerText);
     GameObject& number = child(g, red ? "redScore" : "blueScore", {0.55f, 0.02f});
     TextRenderer& score = text(number, "0", 0.78f, Colors::white, kCornerText);
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.45f, 0.3f));
-    number.addComponent<Animator>().setController(std::move(zoom));
+    zoomsOnTrigger(number, clips::pop("Pop", 1.45f, 0.3f));
     auto& pips = red ? level.redPips : level.bluePips;
     for (int i = 0; i < kPointsToWin; ++i) {
         GameObject& pip = child(g, "Pip " + std::to_string(i), {-0.84f + 0.19f * i, -0.22f});

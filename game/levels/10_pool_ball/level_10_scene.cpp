@@ -311,10 +311,7 @@ Handle<TextRenderer> counter(GameObject& root, const char* name, const char* cap
     GameObject& number = child(g, "Count", {0.95f, 0});
     disc(number, {}, 0.3f, Colors::white, kCounterText);
     TextRenderer& count = text(number, "0", 0.4f, color, kCounterText + 1);
-    AnimatorController pop;
-    pop.addState("Idle");
-    pop.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(pop));
+    zoomsOnTrigger(number);
     GameObject& shot = child(g, "YourShot", {0, 0.72f});
     text(shot, "Your shot", 0.34f, color, kCounterText);
     shot.setActive(false);

@@ -194,10 +194,7 @@ GameObject& counter(GameObject& hud, const char* name, const char* caption, bool
     }
     GameObject& number = child(badge, "Count", {1.4f, 0});
     goals = Handle<TextRenderer>(&text(number, "0", 0.5f, Colors::white, kCounterText + 1));
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(zoom));
+    zoomsOnTrigger(number);
     return badge;
 }
 

@@ -47,14 +47,6 @@ enum Order { kGround = -100, kTable = -90, kTableMarks = -85, kPlateOrder = -80,
 
 Vec2 side(Vec2 redPlace, bool red) { return red ? redPlace : -redPlace; }
 
-// The score's "Zoom" trigger: a short pop of the number.
-void addZoom(GameObject& number) {
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.4f, 0.3f));
-    number.addComponent<Animator>().setController(std::move(zoom));
-}
-
 void buildTable(GameObject& root) {
     GameObject& table = child(root, "Table");
     box(child(table, "RedGround", {0, -15}), {}, {40, 30}, style::kRedTint, kGround);
@@ -104,7 +96,7 @@ GameObject& buildCorner(GameObject& scores, FoodHand& hand, bool red) {
          Color::rgb(255, 255, 255, 210), kCornerText);
     GameObject& number = child(g, red ? "RedScore" : "BlueScore", {0.4f, 0.0f});
     TextRenderer& score = text(number, "0", 0.62f, Colors::white, kCornerText);
-    addZoom(number);
+    zoomsOnTrigger(number, clips::pop("Pop", 1.4f, 0.3f));  // a short pop of the number
     GameObject& popup = child(g, red ? "RedPoints" : "BluePoints", {0, 0.95f});
     TextRenderer& points = text(popup, "", 0.5f, kPopup, kCornerText);
     popup.setActive(false);

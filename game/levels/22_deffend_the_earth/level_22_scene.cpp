@@ -122,10 +122,7 @@ void buildEnd(GameObject& root, Level_22& level, Level_22_Hand& hand, bool red) 
     disc(count, {}, 0.52f, face, kEnd + 2);
     GameObject& number = child(count, red ? "redCountText" : "blueCountText");
     TextRenderer& figure = text(number, "0", 0.55f, Colors::white, kEnd + 3);
-    AnimatorController zoom;
-    zoom.addState("Idle");
-    zoom.addTriggeredClip("Zoom", clips::pop("Pop", 1.5f, 0.3f));
-    number.addComponent<Animator>().setController(std::move(zoom));
+    zoomsOnTrigger(number, clips::pop("Pop", 1.5f, 0.3f));
     (red ? level.redCountText : level.blueCountText) = Handle<TextRenderer>(&figure);
 
     GameObject& controls = child(end, "Controls");

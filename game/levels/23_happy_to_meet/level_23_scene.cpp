@@ -186,14 +186,6 @@ Level_23_Ball& puck(GameObject& root, Level_23& level) {
     return b;
 }
 
-// The "Zoom" a count plays on every goal.
-void popsOnGoal(GameObject& number) {
-    AnimatorController controller;
-    controller.addState("Idle");
-    controller.addTriggeredClip("Zoom", clips::pop());
-    number.addComponent<Animator>().setController(std::move(controller));
-}
-
 // Each side's goal count at its own end: a puck mark, the side's name and its goals. Blue's
 // is turned to read from the top.
 GameObject& counter(GameObject& root, const char* name, const char* caption, bool red,
@@ -207,7 +199,7 @@ GameObject& counter(GameObject& root, const char* name, const char* caption, boo
     GameObject& number = child(badge, "Count", {0.82f, 0});
     ring(number, {}, 0.26f, 0.31f, Colors::white, kCounterText);
     goals = Handle<TextRenderer>(&text(number, "0", 0.42f, Colors::white, kCounterText + 1));
-    popsOnGoal(number);
+    zoomsOnTrigger(number);
     return badge;
 }
 
