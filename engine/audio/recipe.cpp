@@ -19,6 +19,10 @@ Recipe Recipe::lowPassed(float cutoffHz) const {
     return recipe::LowPass{cutoffHz, std::make_shared<const Recipe>(*this)};
 }
 
+Recipe Recipe::wrappedInto(float seconds) const {
+    return recipe::Wrap{seconds, std::make_shared<const Recipe>(*this)};
+}
+
 namespace {
 // Visitor working out lengths without rendering, so the renderer can allocate once and a
 // runaway recipe can be refused before any memory is spent on it.
@@ -41,6 +45,7 @@ struct LengthOf {
     std::size_t operator()(const recipe::Envelope& n) const { return n.input ? n.input->sampleCount() : 0; }
     std::size_t operator()(const recipe::Gain& n) const { return n.input ? n.input->sampleCount() : 0; }
     std::size_t operator()(const recipe::LowPass& n) const { return n.input ? n.input->sampleCount() : 0; }
+    std::size_t operator()(const recipe::Wrap& n) const { return secondsToSamples(n.seconds); }
 };
 }  // namespace
 

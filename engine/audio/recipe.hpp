@@ -80,12 +80,20 @@ struct LowPass {
     float cutoffHz = 1000;
     std::shared_ptr<const Recipe> input;
 };
+// The input laid round a loop of `seconds`: whatever sounds past the end comes back in at
+// the start, added to what is there. A sound that starts and ends on silence, wrapped,
+// loops without a seam however its parts overlap the join.
+struct Wrap {
+    float seconds = 1;
+    std::shared_ptr<const Recipe> input;
+};
 }  // namespace recipe
 
 class Recipe {
 public:
     using Node = std::variant<recipe::Tone, recipe::Sweep, recipe::Noise, recipe::Chord, recipe::Silence,
-                              recipe::Sequence, recipe::Mix, recipe::Envelope, recipe::Gain, recipe::LowPass>;
+                              recipe::Sequence, recipe::Mix, recipe::Envelope, recipe::Gain, recipe::LowPass,
+                              recipe::Wrap>;
 
     template <typename T>
         requires std::is_constructible_v<Node, T&&>
@@ -97,6 +105,7 @@ public:
     Recipe withEnvelope(Adsr adsr) const;
     Recipe withGain(float gain) const;
     Recipe lowPassed(float cutoffHz) const;
+    Recipe wrappedInto(float seconds) const;
 
     // Length in samples at kSampleRate, without rendering anything.
     std::size_t sampleCount() const;

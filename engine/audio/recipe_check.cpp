@@ -100,6 +100,17 @@ struct Checker {
         checkInput(p, n.input);
     }
 
+    void operator()(const recipe::Wrap& n) const {
+        std::string p = join(path, "wrap");
+        checkSeconds(p, n.seconds);
+        checkInput(p, n.input);
+        // The input is rendered whole before it is folded, so it is held to the same limit.
+        if (n.input->sampleCount() > secondsToSamples(kMaxClipSeconds)) {
+            fail(p, "input length " + show(static_cast<float>(n.input->sampleCount()) / kSampleRate) +
+                        " s is longer than " + show(kMaxClipSeconds) + " s");
+        }
+    }
+
     void parts(const std::vector<Recipe>& list, const char* kind) const {
         std::string p = join(path, kind);
         if (list.empty()) fail(p, "has no parts");

@@ -154,6 +154,29 @@ Recipe music() {
         .withGain(0.6f);
 }
 
+// A stadium crowd: a steady murmur under swells of brighter chatter, six seconds round.
+// Every layer starts and ends on silence and is wrapped into the loop, so the bed's fade-out
+// crosses its own fade-in at the join and the chatter that runs past the end carries on at
+// the start: the murmur never dips and the join cannot be heard.
+Recipe crowd() {
+    constexpr float kLoop = 6.0f;
+    const Adsr crossfade{1.0f, 0.0f, 1.0f, 1.0f};
+    std::vector<Recipe> layers{lowNoise(kLoop + 1.0f, 650, 41).withEnvelope(crossfade).withGain(0.5f),
+                               lowNoise(kLoop + 1.0f, 220, 42).withEnvelope(crossfade).withGain(0.35f)};
+    struct Swell {
+        float start, seconds, hz;
+    };
+    const Swell swells[] = {{0.2f, 1.6f, 1700}, {1.3f, 1.3f, 2100}, {2.4f, 1.9f, 1500},
+                            {3.6f, 1.2f, 2300}, {4.5f, 1.8f, 1800}, {5.3f, 1.5f, 2000}};
+    std::uint32_t seed = 50;
+    for (const Swell& w : swells) {
+        layers.push_back(sequence({silence(w.start),
+                                   lowNoise(w.seconds, w.hz, seed++).withEnvelope({w.seconds * 0.4f, 0.0f, 1.0f, w.seconds * 0.5f})})
+                             .withGain(0.22f));
+    }
+    return mix(layers).wrappedInto(kLoop).withGain(0.8f);
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> standardClipRecipes() {
@@ -174,6 +197,7 @@ std::vector<ClipRecipe> standardClipRecipes() {
         {"line", line()},
         {"place", place()},
         {"music", music(), ClipKind::Loop},
+        {"crowd", crowd(), ClipKind::Loop},
     };
 }
 

@@ -147,6 +147,11 @@ struct Renderer {
         addIn(tmp, 1.0f);
     }
 
+    void operator()(const recipe::Wrap& s) const {
+        const std::vector<float> tmp = renderChecked(*s.input);
+        for (std::size_t i = 0; i < tmp.size(); ++i) out[i % n] += tmp[i];
+    }
+
     void addIn(const std::vector<float>& src, float gain) const {
         for (std::size_t i = 0; i < n && i < src.size(); ++i) out[i] += src[i] * gain;
     }

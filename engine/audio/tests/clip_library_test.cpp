@@ -14,7 +14,8 @@ namespace {
 
 const char* const kStandardNames[] = {"pop",  "tick",   "whistle", "countdown_tick", "win",  "lose",
                                       "hit",  "click",  "swoosh",  "bounce",         "explosion", "coin",
-                                      "draw", "line",   "place",   "music"};
+                                      "draw", "line",   "place",   "music",          "crowd"};
+const char* const kLoopNames[] = {"music", "crowd"};
 
 // Building the library is the expensive part; every check shares one.
 class StandardClips : public ::testing::TestWithParam<const char*> {
@@ -39,7 +40,8 @@ TEST_P(StandardClips, IsPresentAndPleasantToPlay) {
     EXPECT_GT(clip->peak(), 0.1f) << "too quiet to hear over the game";
     EXPECT_LE(clip->peak(), kPeakCeiling);
     EXPECT_NEAR(probe::mean(s), 0.0, 1e-4) << "DC offset";
-    // Starts and ends on silence: no click when it starts, is cut off or loops.
+    if (clip->loopable()) return;  // a loop's ends meet each other instead (below)
+    // Starts and ends on silence: no click when it starts or is cut off.
     EXPECT_LT(std::fabs(s.front()), 1e-3f);
     EXPECT_LT(std::fabs(s.back()), 1e-3f);
     // The very first milliseconds rise gently rather than jumping.
@@ -56,23 +58,38 @@ TEST_F(StandardClips, HoldsExactlyTheStandardNamesAndNothingForOthers) {
     }
 }
 
-TEST_F(StandardClips, MusicBedLoopsWithoutASeam) {
-    const AudioClip* music = library_->get("music");
-    ASSERT_NE(music, nullptr);
-    EXPECT_TRUE(music->loopable());
-    EXPECT_GE(music->durationSeconds(), 3.0);
-    const std::vector<float>& s = music->samples();
+class LoopingClips : public StandardClips {};
+
+TEST_P(LoopingClips, LoopWithoutASeam) {
+    const AudioClip* loop = library_->get(GetParam());
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(loop->loopable());
+    EXPECT_GE(loop->durationSeconds(), 3.0);
+    const std::vector<float>& s = loop->samples();
     // The jump from the last sample back to the first is no bigger than the ordinary steps
     // either side of it, so the join cannot be heard.
     const float seam = std::fabs(s.front() - s.back());
     const float neighbours = std::max(probe::largestStep({s.end() - 200, s.end()}), probe::largestStep({s.begin(), s.begin() + 200}));
     EXPECT_LE(seam, neighbours);
-    EXPECT_LT(seam, 1e-3f);
-    // Only the music loops; one-shot sounds are meant to be cut by their envelope.
+    // Nor does the level dip around the join: the last and first tenth of a second are as
+    // loud as the loop's middle, within a factor of two.
+    const std::size_t tenth = static_cast<std::size_t>(kSampleRate / 10);
+    const double middle = probe::rms({s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2 - tenth), s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2 + tenth)});
+    const double join = std::sqrt(0.5 * (std::pow(probe::rms({s.end() - static_cast<std::ptrdiff_t>(tenth), s.end()}), 2) +
+                                         std::pow(probe::rms({s.begin(), s.begin() + static_cast<std::ptrdiff_t>(tenth)}), 2)));
+    EXPECT_GT(join, middle * 0.5);
+    EXPECT_LT(join, middle * 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, LoopingClips, ::testing::ValuesIn(kLoopNames),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(StandardClips, OnlyTheBedsLoop) {
+    // One-shot sounds are meant to be cut by their envelope.
     for (const char* name : kStandardNames) {
-        if (std::string(name) != "music") {
-            EXPECT_FALSE(library_->get(name)->loopable()) << name;
-        }
+        const bool bed = std::find_if(std::begin(kLoopNames), std::end(kLoopNames),
+                                      [&](const char* l) { return std::string(l) == name; }) != std::end(kLoopNames);
+        EXPECT_EQ(library_->get(name)->loopable(), bed) << name;
     }
 }
 

@@ -27,6 +27,8 @@ TEST(SynthLength, EveryNodeTakesTheSamplesItsDurationSays) {
          4410 + 2205 + 8820},
         {"mix is the longest part", mix({tone(Wave::Sine, 440, 0.1f), noise(0.3f)}), 13230},
         {"modifiers keep length", tone(Wave::Triangle, 220, 0.2f).withEnvelope(kSoft).withGain(0.5f).lowPassed(900), 8820},
+        {"wrap takes its loop's length", noise(0.3f).wrappedInto(0.1f), 4410},
+        {"wrap of a shorter sound pads it", noise(0.05f).wrappedInto(0.1f), 4410},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,6 +157,26 @@ TEST(SynthLowPass, CutsHighToneAndPassesLowTone) {
     EXPECT_NEAR(lowPassed, lowRms, lowRms * 0.02);
 }
 
+TEST(SynthWrap, WhatSoundsPastTheEndComesBackAtTheStart) {
+    // A burst straddling the join of a 0.1 s loop: its second half lands on the first
+    // samples, added to a quiet tone already there.
+    const Recipe burst = noise(0.04f, 9).withEnvelope(kSoft);
+    const Recipe straddling = sequence({silence(0.08f), burst});
+    const Recipe bed = tone(Wave::Sine, 100, 0.1f).withGain(0.1f);
+    const std::vector<float> wrapped = render(mix({straddling, bed}).wrappedInto(0.1f));
+    const std::vector<float> plain = render(straddling);
+    const std::vector<float> under = render(bed);
+    ASSERT_EQ(wrapped.size(), 4410u);
+    ASSERT_EQ(plain.size(), 5292u);
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        const float folded = plain[i] + (i + 4410 < plain.size() ? plain[i + 4410] : 0.0f);
+        ASSERT_NEAR(wrapped[i], folded + under[i], 1e-6f) << "sample " << i;
+    }
+    // The burst runs on across the join instead of being cut at the end.
+    EXPECT_GT(probe::peak(wrapped, 0, 400), 0.05f);
+    EXPECT_GT(probe::peak(wrapped, 4000, 4410), 0.05f);
+}
+
 TEST(SynthErrors, MalformedRecipesNameTheNodeAndTheValue) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -180,6 +202,9 @@ TEST(SynthErrors, MalformedRecipesNameTheNodeAndTheValue) {
         {sequence({tone(Wave::Sine, 440, 0.1f), tone(Wave::Sine, 440, 0.1f).withEnvelope(kSoft).withGain(nan)}),
          "sequence[1] > gain: gain nan"},
         {sequence({silence(20), silence(20)}), "total length 40 s"},
+        {noise(0.1f).wrappedInto(0), "wrap: duration 0 s"},
+        {recipe::Wrap{1.0f, nullptr}, "wrap: has no input sound"},
+        {sequence({silence(20), silence(20)}).wrappedInto(1), "wrap: input length 40 s"},
     };
     for (const Case& c : cases) {
         try {

@@ -20,7 +20,23 @@ void Level_12::onLevelAwake() {
     showLook(false);
     showCount(true, false);
     showCount(false, false);
+    setCrowd(0);
     BeginContract();
+}
+
+void Level_12::StartNewGameUsingChoice(Player player, GameState turn) {
+    Level::StartNewGameUsingChoice(player, turn);
+    SoundManager* s = SoundManager::Instance(runtime());
+    setCrowd(s && s->CanPlaySound() ? kCrowdVolume : 0);
+}
+
+void Level_12::setCrowd(float volume) {
+    AudioSource* a = crowd.get();
+    if (!a) return;
+    a->volume = volume;
+    // A silent crowd is stopped rather than mixed at nothing.
+    if (volume <= 0) a->stop();
+    else if (!a->isPlaying()) a->play();
 }
 
 void Level_12::ResetBoard() {
@@ -134,6 +150,7 @@ void Level_12::CheckWinCondition() {
     if (currentState == GameState::GameOver) return;
     if (redWins < kGoalsToWin && blueWins < kGoalsToWin) return;
     currentState = GameState::GameOver;
+    setCrowd(0);
     if (Level_12_AI* ai = aiController.get()) ai->stopActivity();
     ShowWinner(blueWins >= kGoalsToWin ? Player::Player2 : Player::Player1);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/graphics/renderer2d.hpp"
+#include "engine/harness/services.hpp"
 #include "game/feedback/sound_clip.hpp"
 #include "game/levels/12_penalty_kicks/level_12_ai.hpp"
 #include "game/levels/12_penalty_kicks/level_12_ball.hpp"
@@ -51,6 +52,8 @@ public:
     // Goal, keeper moves, save, kick, whistle.
     SoundClip GoalClip{"coin", 0.9f, 0.9f}, GoalKeeperMoveClip{"swoosh", 0.8f, 1.0f};
     SoundClip GoalStopClip{"bounce", 0.9f, 0.8f}, KickClip{"hit", 1.0f, 1.3f}, whisleClip{"whistle", 0.8f, 1.0f};
+    Handle<AudioSource> crowd;  // the stands, looping: heard only while a match is played
+    static constexpr float kCrowdVolume = 0.5f;
 
     int redWins = 0;
     int blueWins = 0;
@@ -81,6 +84,7 @@ public:
     // --- Level -------------------------------------------------------------------------------
     void onLevelAwake() override;
     void ResetBoard() override;
+    void StartNewGameUsingChoice(Player player, GameState turn) override;
 
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_12"; }
@@ -95,6 +99,7 @@ private:
     void showCount(bool red, bool zoom);
     void setTrail(float seconds);
     void play(const SoundClip& clip);
+    void setCrowd(float volume);
     GameObject* cameraObject() const;
 
     bool kickEnded_ = false;

@@ -13,6 +13,7 @@
 #include "engine/effects/common_clips.hpp"
 #include "engine/effects/trail_renderer.hpp"
 #include "engine/graphics/renderer2d.hpp"
+#include "engine/harness/services.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/ui_style.hpp"
 #include "game/kit/scene_pieces.hpp"
@@ -242,6 +243,12 @@ void buildLevel12(GameObject& root) {
     hud.addComponent<Level_12_Hud>();
     level.redCount = counter(hud, "RedCount", "RED", true, level.redWinText, level.redPips).handle();
     level.blueCount = counter(hud, "BlueCount", "BLUE", false, level.blueWinText, level.bluePips).handle();
+
+    AudioSource& stands = child(root, "Crowd").addComponent<AudioSource>();
+    stands.clip = "crowd";
+    stands.loop = true;
+    stands.volume = 0;
+    level.crowd = Handle<AudioSource>(&stands);
 
     level.aiController = computerFor(root, level);
 }

@@ -79,5 +79,24 @@ TEST_F(KickTest, TheFirstToThreeWinsAtOnce) {
     EXPECT_TRUE(shown(ui().RedWinScreen));
 }
 
+// The stands are heard only while a match is played, and only with sound on.
+TEST_F(KickTest, TheCrowdCheersThroughAMatchAndFallsSilentAtTheEnd) {
+    for (bool soundOff : {false, true}) {
+        SCOPED_TRACE(soundOff ? "sound off" : "sound on");
+        SetUp();
+        prefs().setInt("Sound", soundOff ? 1 : 0);
+        AudioSource& crowd = *game()->crowd.get();
+        EXPECT_FALSE(crowd.isPlaying()) << "before the mode is chosen";
+        Level_12& g = play(false);
+        EXPECT_EQ(crowd.isPlaying(), !soundOff);
+        EXPECT_FLOAT_EQ(crowd.volume, soundOff ? 0.0f : Level_12::kCrowdVolume);
+        g.redWins = Level_12::kGoalsToWin;
+        g.CheckWinCondition();
+        EXPECT_FALSE(crowd.isPlaying()) << "after the decision";
+        EXPECT_FLOAT_EQ(crowd.volume, 0.0f);
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace fo::game::testing
