@@ -1,6 +1,7 @@
 #include "game/levels/23_happy_to_meet/air_hockey_math.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fo::game::air_hockey {
 
@@ -27,6 +28,16 @@ Vec2 mirrored(Vec2 direction, Vec2 normal) {
 
 bool hitIgnored(float ballY, bool redPaddle, float redLowestY, float blueHighestY) {
     return redPaddle ? ballY < redLowestY : ballY > blueHighestY;
+}
+
+float crossingX(Vec2 from, Vec2 direction, float y, float railX) {
+    if (direction.y == 0 || (y - from.y) / direction.y < 0 || railX <= 0) return from.x;
+    const float straight = from.x + direction.x * (y - from.y) / direction.y;
+    // Unfolded, the rails repeat every 4 railX: fold the straight-line x back onto the table.
+    const float period = 4 * railX;
+    float t = std::fmod(straight + railX, period);
+    if (t < 0) t += period;
+    return t <= 2 * railX ? t - railX : 3 * railX - t;
 }
 
 Vec2 clampTo(Vec2 p, Vec2 min, Vec2 max) {

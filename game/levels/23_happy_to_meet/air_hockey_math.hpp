@@ -36,6 +36,11 @@ Vec2 mirrored(Vec2 direction, Vec2 normal);
 // not turn it: red's below its lowest point, blue's above its highest.
 bool hitIgnored(float ballY, bool redPaddle, float redLowestY, float blueHighestY);
 
+// Where a ball leaving `from` along `direction` crosses the line y = `y`, each side rail
+// (the ball's centre turning at ±`railX`) mirroring it on the way. A direction that never
+// gets there gives from.x.
+float crossingX(Vec2 from, Vec2 direction, float y, float railX);
+
 // Within [min, max] in both coordinates.
 Vec2 clampTo(Vec2 p, Vec2 min, Vec2 max);
 

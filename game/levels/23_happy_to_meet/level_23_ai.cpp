@@ -1,11 +1,14 @@
 #include "game/levels/23_happy_to_meet/level_23_ai.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "game/levels/23_happy_to_meet/air_hockey_math.hpp"
 #include "game/levels/23_happy_to_meet/level_23.hpp"
+#include "game/levels/23_happy_to_meet/level_23_ball.hpp"
+#include "game/levels/23_happy_to_meet/level_23_scene.hpp"
 #include "game/levels/23_happy_to_meet/level_23_trigger.hpp"
 
 namespace fo::game {
@@ -36,6 +39,39 @@ void Level_23_AI::MakeMediumMove(bool canIncrement) {
     if (canIncrement) ++a;
     if (a % 2 == 0) MakeExactTarget();
     else MakeRandomTarget();
+}
+
+void Level_23_AI::MakeHardMove() {
+    MakeExactTarget();
+    if (Level_23_Trigger* zone = myTrigger.get())
+        targetPos.x = std::clamp(targetPos.x + aimAside(), zone->minPos.x, zone->maxPos.x);
+}
+
+float Level_23_AI::aimAside() const {
+    using namespace hockey_table;
+    const Level_23* g = level.get();
+    const GameObject* red = g ? g->redPaddle.get() : nullptr;
+    const Level_23_Ball* b = g ? g->ball.get() : nullptr;
+    if (!red || !b) return 0;
+    // Where the ball will meet the paddle standing at the forecast: a paddle's reach short of
+    // it along the line it comes in on.
+    const float reach = kPaddleRadius + kBallRadius;
+    const float meetY = std::min(hitPoint.y, kBlueMax.y) - reach;
+    const Vec2 in = b->direction;
+    const float meetX = in.y > 0 ? hitPoint.x - in.x / in.y * (hitPoint.y - meetY) : hitPoint.x;
+    const Vec2 redAt = red->transform().position2D();
+    const float railX = kWallX - kBallRadius;
+    float best = 0, farthest = -1;
+    for (float aside : {0.0f, kAimAside, -kAimAside}) {
+        // Standing `aside` of the ball, the paddle sends it off the other way.
+        Vec2 out{std::clamp(-aside / reach, -air_hockey::kMaxSideways, air_hockey::kMaxSideways), -1};
+        float gap = std::fabs(air_hockey::crossingX({meetX, meetY}, out.normalized(), redAt.y, railX) - redAt.x);
+        if (gap > farthest + 0.01f) {
+            farthest = gap;
+            best = aside;
+        }
+    }
+    return best;
 }
 
 void Level_23_AI::MakeExactTarget() {

@@ -207,13 +207,23 @@ void Level_23_Ball::onCollisionEnter2D(const Collision2D& collision) {
     }
 }
 
+bool Level_23_Ball::isRedPaddle(const GameObject& part) const {
+    const Level_23* g = controller();
+    const GameObject* red = g ? g->redPaddle.get() : nullptr;
+    for (const GameObject* o = &part; o; o = o->parent())
+        if (o == red) return true;
+    return false;
+}
+
 void Level_23_Ball::onTriggerExit2D(Collider2D& other) {
     Level_23* g = controller();
     if (!g || !g->playsComputer() || g->currentState == GameState::GameOver) return;
     Level_23_AI* ai = g->aiController.get();
     if (!ai) return;
     const std::string& tag = other.gameObject().tag;
-    if (tag == kPaddleTag) ai->MakeMove(true);
+    // Only red's returns are counted: counting blue's own passes too would move the count on
+    // by two each rally, and Medium would choose the same way after every return of red's.
+    if (tag == kPaddleTag) ai->MakeMove(isRedPaddle(other.gameObject()));
     else if (tag == kBoundaryTag) ai->MakeMove(false);
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     Level_23* controller() const { return level.get(); }
+    // The part (the paddle or its ring) belongs to red's paddle.
+    bool isRedPaddle(const GameObject& part) const;
     void serveWhenReady();
     void checkGoal();
     void placeOnSpot();

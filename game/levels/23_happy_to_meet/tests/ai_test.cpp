@@ -13,7 +13,8 @@ using namespace hockey_table;
 
 struct ChoiceCase {
     Difficulty difficulty;
-    const char* exactAfter;  // per counted call, from the first: 'x' the forecast, 'r' a random point
+    const char* exactAfter;  // per counted call, from the first: 'x' the forecast, 'a' the forecast
+                             // or aimed beside it, 'r' a random point
 };
 class TargetChoice : public HockeyTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -30,6 +31,9 @@ TEST_P(TargetChoice, ForecastOrRandomByDifficulty) {
         int n = int(k - c.exactAfter) + 1;
         if (*k == 'x') {
             EXPECT_EQ(t, exact) << "call " << n;
+        } else if (*k == 'a') {  // the forecast, or a paddle's aim to either side of it
+            EXPECT_EQ(t.y, exact.y) << "call " << n;
+            EXPECT_LE(std::fabs(t.x - exact.x), Level_23_AI::kAimAside + 1e-5f) << "call " << n;
         } else {
             EXPECT_NE(t, exact) << "call " << n;
             EXPECT_TRUE(t.x >= kBlueMin.x && t.x <= kBlueMax.x && t.y >= kBlueMin.y && t.y <= kBlueMax.y)
@@ -40,7 +44,7 @@ TEST_P(TargetChoice, ForecastOrRandomByDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Table, TargetChoice,
                          ::testing::Values(ChoiceCase{Difficulty::Easy, "rrxrrx"},
                                            ChoiceCase{Difficulty::Medium, "rxrxrx"},
-                                           ChoiceCase{Difficulty::Hard, "xxxxxx"}));
+                                           ChoiceCase{Difficulty::Hard, "aaaaaa"}));
 
 TEST_F(HockeyTest, TheSameSeedChoosesTheSameRandomTargets) {
     auto targets = [&] {
@@ -107,6 +111,40 @@ TEST_F(HockeyTest, WholeMatchesAtEachDifficultyEndAndHardConcedesLeast) {
     std::cout << "red goals against Easy " << conceded[0] << ", Medium " << conceded[1] << ", Hard " << conceded[2]
               << " (two matches each)\n";
     EXPECT_LT(conceded[2], conceded[0]);
+}
+
+// A red who never touches the table still gets a match with an end: the puck served onto
+// red's paddle comes straight back, and Hard, meeting it to one side, sends it wide of the
+// paddle instead of back onto it for ever. Easy and Medium miss now and then, so red's
+// standing paddle scores too; either way somebody reaches seven.
+TEST_F(HockeyTest, AMatchAgainstAnIdleRedEndsAtEachDifficulty) {
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(int(d));
+        boot(uint64_t(d) + 7);
+        Level_23& g = play(true, Difficulty(d));
+        ASSERT_TRUE(waitFor([&] { return g.currentState == GameState::GameOver; }, 600))
+            << "red " << g.redWins << " blue " << g.blueWins;
+        if (Difficulty(d) == Difficulty::Hard) {
+            EXPECT_GT(g.blueWins, g.redWins);
+        }
+    }
+}
+
+// Medium forecasts every other return of red's however many times the puck passes blue's
+// own paddle between them: only red's returns move the count on.
+TEST_F(HockeyTest, OnlyRedsReturnsMoveTheComputersCount) {
+    play(true, Difficulty::Medium);
+    lay({0, 0});
+    Collider2D& redRing = *redPaddle().child(0)->getComponent<Collider2D>();
+    Collider2D& blueRing = *bluePaddle().child(0)->getComponent<Collider2D>();
+    const int before = ai().a;
+    for (int rally = 0; rally < 3; ++rally) {
+        ball().onTriggerExit2D(redRing);
+        wait(0.2f);
+        ball().onTriggerExit2D(blueRing);
+        wait(0.2f);
+    }
+    EXPECT_EQ(ai().a, before + 3);
 }
 
 }  // namespace

@@ -75,5 +75,24 @@ INSTANTIATE_TEST_SUITE_P(Table, IgnoredHits,
                                            IgnoreCase{0.2f, true, false}, IgnoreCase{7.2f, false, true},
                                            IgnoreCase{6.9f, false, false}, IgnoreCase{-0.2f, false, false}));
 
+// Where a return crosses red's line, rails at ±4 mirroring it: straight, off one rail, off
+// both, and a direction that never gets there.
+TEST(Crossing, FoldsTheLineBackAtEachRail) {
+    struct Case {
+        Vec2 from, direction;
+        float x;
+    };
+    const Case cases[] = {
+        {{0, 6}, {0, -1}, 0},         // straight down the middle
+        {{0, 6}, {0.3f, -1}, 3},      // 10 down, 3 across: short of the rail
+        {{1, 6}, {0.5f, -1}, 2},      // 5 across: 2 past the rail, mirrored back
+        {{-1, 6}, {-1.3f, -1}, 2},    // 13 across: off the left rail, then the right one
+        {{2, 6}, {0.3f, 1}, 2},       // going away: never crosses
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(crossingX(c.from, c.direction, -4, 4), c.x, 1e-4f) << c.from.x << " along " << c.direction.x;
+    }
+}
+
 }  // namespace
 }  // namespace fo::game::air_hockey
