@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr const char* kVersion = "faceoff 0.1.0";
+// One number, the build's (the project's version), shared with the package and its metainfo.
+constexpr const char* kVersion = "faceoff " FACEOFF_VERSION;
 
 // One line a person can act on: what was wrong, and where to look. The whole usage would
 // bury the one line that matters.

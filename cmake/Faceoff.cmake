@@ -3,10 +3,18 @@
 # Every executable links this hook, so sanitizer runs ignore leaks inside system libraries.
 set(FACEOFF_LSAN_HOOK ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
 
-# Warnings are errors on our own code only (third-party headers are system includes).
+# Warnings are shown on our own code only (third-party headers are system includes), and
+# are errors where we choose: FACEOFF_WERROR is on in the project's presets (and so in CI),
+# off for any other configuration, so a newer compiler's new warning never stops a player's
+# or a packager's build.
+option(FACEOFF_WERROR "Treat compiler warnings in our own code as errors" OFF)
+# GCC 12 at -O3 reports a -Wrestrict overlap inside libstdc++'s own string copy wherever a
+# literal is added to a temporary string (GCC bug 105329, fixed in GCC 13): it names no line
+# of ours, so it is silenced for that compiler only.
+set(FACEOFF_GCC12_RESTRICT "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
 function(faceoff_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    $<$<BOOL:${FACEOFF_WERROR}>:-Werror> $<${FACEOFF_GCC12_RESTRICT}:-Wno-restrict>)
 endfunction()
 
 # faceoff_library(NAME SOURCES ... [DEPS ...]) — a static library whose headers are

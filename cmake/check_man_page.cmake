@@ -1,0 +1,27 @@
+# The manual page keeps up with the program: every option `faceoff --help` prints is
+# described in it. Run by CTest as
+#   cmake -DFACEOFF=<the executable> -DPAGE=<data/faceoff.6.in> -P check_man_page.cmake
+execute_process(COMMAND ${FACEOFF} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "faceoff --help failed (${status})")
+endif()
+file(READ ${PAGE} page)
+# The page writes a dash as \- (groff), so it is read back as a plain one.
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${help}")
+list(REMOVE_DUPLICATES options)
+list(LENGTH options count)
+if(count LESS 10)
+  message(FATAL_ERROR "found only ${count} options in --help: ${options}")
+endif()
+set(missing)
+foreach(option IN LISTS options)
+  string(FIND "${page}" "${option}" at)
+  if(at EQUAL -1)
+    list(APPEND missing ${option})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "the manual page does not describe: ${missing}")
+endif()
+message(STATUS "the manual page describes all ${count} options")
