@@ -66,8 +66,10 @@ void buildFloor(GameObject& root) {
     const Vec2 dots[] = {{-1.6f, 1.2f}, {0.9f, 2.1f}, {-0.4f, 3.1f}, {1.9f, 3.6f}, {-2.1f, 2.6f},
                          {0.2f, 1.0f},  {1.3f, 0.5f}, {-1.1f, 4.2f}, {0.6f, 4.6f}, {-2.3f, 0.9f}};
     for (const Vec2& d : dots) {
-        ring(floor, d, 0.1f, 0.16f, kFloorDot, kFloorMarks);
-        ring(floor, -d, 0.1f, 0.16f, kFloorDot, kFloorMarks);
+        for (Vec2 at : {d, -d}) {
+            polygon(floor, {at + Vec2{-0.12f, 0}, at + Vec2{0, 0.08f}, at + Vec2{0.12f, 0}, at + Vec2{0, -0.08f}},
+                    kFloorDot, kFloorMarks);
+        }
     }
 }
 
@@ -96,9 +98,9 @@ void buildWalls(GameObject& root, Level_31& level) {
 
 void buildHatch(GameObject& spawner, const char* name, Vec2 at) {
     GameObject& g = child(spawner, name, at);
-    disc(g, {}, 0.44f, kHatch, kHatchOrder);
-    disc(g, {}, 0.36f, kHatchInside, kHatchOrder);
-    ring(g, {}, 0.24f, 0.28f, kHatch, kHatchOrder);
+    disc(g, {}, 0.42f, kHatch, kHatchOrder);
+    disc(g, {}, 0.34f, kHatchInside, kHatchOrder);
+    ring(g, {}, 0.22f, 0.26f, kHatch, kHatchOrder);
 }
 
 // --- Balls ----------------------------------------------------------------------------------
