@@ -170,6 +170,33 @@ TEST_F(DragonsTest, EachHalfBitesItsOwnDragon) {
     EXPECT_EQ(dragon(true).bites, 1);
 }
 
+// Each side's button key and its pad's A bite its own dragon, through the same bite as a
+// finger; a key held through the countdown bites only once pressed again.
+TEST_F(DragonsTest, EachSidesKeyAndPadBiteItsOwnDragon) {
+    struct Case {
+        const char* key;
+        bool red;
+    };
+    const Case cases[] = {{"space", true}, {"return", false}, {"pad0 a", true}, {"pad1 a", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        boot();
+        open();
+        chooseMode(false);
+        key(c.key, true);
+        wait(kPastTheCountdown);
+        EXPECT_EQ(dragon(c.red).bites, 0) << "held through the countdown";
+        key(c.key, false);
+        step();
+        key(c.key, true);
+        step();
+        key(c.key, false);
+        step();
+        EXPECT_EQ(dragon(c.red).bites, 1);
+        EXPECT_EQ(dragon(!c.red).bites, 0);
+    }
+}
+
 // Against the computer blue's half and keys bite nothing: blue's button is hidden.
 TEST_F(DragonsTest, BlueTakesNoFingerOrKeyAgainstTheComputer) {
     play(true, Difficulty::Easy);

@@ -157,6 +157,25 @@ TEST_F(DragonsTest, RestartAfterTheWinChangesNothing) {
     EXPECT_EQ(liveBalls(false), 0) << "the ball owed never came";
 }
 
+// In a tournament the match starts at once against Medium: the countdown, then the burst
+// and the computer's beat.
+TEST_F(DragonsTest, ATournamentGameStartsAtOnceAgainstMedium) {
+    // A start resets the tournament keys, so the running tournament is written after it.
+    prefs().setInt("isTornamentPvP", 0);
+    prefs().setInt("curTorVal", 3);
+    ASSERT_TRUE(gm().LoadLevelByHomeScreen(levelNumber));
+    step();
+    EXPECT_FALSE(shown(ui().choicePanel));
+    EXPECT_TRUE(shown(ui().CountDownScreen));
+    EXPECT_EQ(game().currentPlayer, Player::AI);
+    EXPECT_EQ(ai().currentDifficulty, Difficulty::Medium);
+    EXPECT_FALSE(shown(game().blueBtn));
+    wait(kPastTheCountdown + 2 * kOpeningPairs * kSpawnGap);
+    EXPECT_GE(spawner().a, 2 * kOpeningPairs);
+    EXPECT_GE(ai().bites, 1);
+    EXPECT_EQ(rt().log().errorCount(), 0u);
+}
+
 // A restart in play starts over from nil-nil with a fresh burst and, against the computer,
 // its beat.
 TEST_F(DragonsTest, RestartInPlayStartsAFreshMatch) {
