@@ -162,19 +162,6 @@ SpriteRecipe tennis() {
     return r;
 }
 
-SpriteRecipe happyDragons() {
-    SpriteRecipe r = tile(Color::rgb(250, 210, 120));
-    constexpr Color scales = Color::rgb(70, 170, 90);
-    r.add(SpritePolygon{{{-0.55f, 0.45f}, {-0.35f, 0.85f}, {-0.2f, 0.45f}}, scales});
-    r.add(SpriteCircle{{-0.35f, 0.1f}, 0.45f, scales});
-    r.add(SpriteRoundedRect{Rect{-0.1f, -0.2f, 0.5f, 0.35f}, 0.15f, scales});
-    r.add(SpriteCircle{{-0.4f, 0.25f}, 0.1f, kWhite});
-    r.add(SpriteCircle{{-0.37f, 0.25f}, 0.05f, kInk});
-    r.add(SpritePolygon{{{0.38f, 0.0f}, {0.9f, 0.3f}, {0.75f, 0.0f}, {0.9f, -0.3f}}, Color::rgb(245, 110, 40)});
-    r.add(SpriteCircle{{0.0f, -0.7f}, 0.14f, kRedSide});
-    return r;
-}
-
 SpriteRecipe bowling() {
     SpriteRecipe r = tile(Color::rgb(200, 150, 100));
     r.add(SpriteCircle{{0.35f, 0.05f}, 0.24f, kWhite});
@@ -218,7 +205,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
-        {"HappyDragons", happyDragons},   {"Bowling", bowling},
+        {"Bowling", bowling},
         {"PaintFight", paintFight},       {"Dalgona", dalgona},
     };
     return table;
