@@ -21,7 +21,7 @@ Options oneFrame() {
     return o;
 }
 
-uint64_t framesFor(float seconds) { return static_cast<uint64_t>(std::llround(seconds / Engine::kHeadlessFrame)); }
+uint64_t framesFor(float seconds) { return static_cast<uint64_t>(headlessFrames(seconds)); }
 
 }  // namespace
 
@@ -122,17 +122,8 @@ void FrameStepper::finishRecord() {
 
 HeadlessResult runScriptByFrame(Engine& engine, const ReplayScript& script, std::optional<float> seconds,
                                 const AfterFrame& afterFrame) {
-    // The same reading of the script as the headless runner: the commands before a wait
-    // run on the frame where it begins, a wait of k frames covers that frame and k-1 more,
-    // and without --seconds the run ends one frame after the last wait.
-    uint64_t total = 0;
-    if (seconds) {
-        total = framesFor(*seconds);
-    } else {
-        for (const auto& c : script.commands)
-            if (c.kind == ReplayCommand::Kind::Wait) total += framesFor(c.seconds);
-        total += 1;
-    }
+    // The same reading of the script as the headless runner (runFrames).
+    const auto total = static_cast<uint64_t>(runFrames(&script, seconds));
     FrameStepper stepper(engine, nullptr);
     std::set<int> down;  // the script's fingers; a tap's finger lifts after its frame
     std::set<std::string> keys;

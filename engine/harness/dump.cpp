@@ -1,5 +1,7 @@
 #include "engine/harness/dump.hpp"
 
+#include <cstdio>
+#include <exception>
 #include <fstream>
 
 #include "engine/core/runtime.hpp"
@@ -49,6 +51,9 @@ nlohmann::json buildDump(Runtime& rt, const PrefStore* prefs) {
         for (const PrefEntry& e : prefs->allEntries()) {
             nlohmann::json v;
             std::visit([&](const auto& x) { v = x; }, e.value);
+            const auto* text = std::get_if<std::string>(&e.value);
+            if (!isValidUtf8(e.key) || (text && !isValidUtf8(*text)))
+                rt.log().debug("dump: the stored value '" + e.key + "' is not valid UTF-8; written with replacement characters");
             pj[e.key] = {{"type", std::string(prefTypeName(e.type()))}, {"value", v}};
         }
     }
@@ -78,9 +83,29 @@ nlohmann::json inspectComponent(Runtime& rt, const std::string& path, const std:
 }
 
 bool writeJsonFile(const std::string& path, const nlohmann::json& json, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << json.dump(1) << "\n";
-    if (!out) {
+    // Text that is not UTF-8 (a damaged stored value, a name from outside) is written with
+    // replacement characters rather than throwing half way through a dump.
+    std::string text;
+    try {
+        text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        if (error) *error = path + ": cannot write the dump: " + e.what();
+        return false;
+    }
+    // Written beside the file and renamed into place: a failed write leaves no half file.
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (out) out << text << "\n";
+        if (out) out.flush();
+        if (!out) {
+            std::remove(part.c_str());
+            if (error) *error = path + ": cannot write the file";
+            return false;
+        }
+    }
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
         if (error) *error = path + ": cannot write the file";
         return false;
     }

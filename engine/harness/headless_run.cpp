@@ -1,5 +1,6 @@
 #include "engine/harness/headless_run.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include "engine/harness/parse.hpp"
 #include <fstream>
@@ -27,27 +28,23 @@ bool checkWritable(const std::string& path, std::string* error) {
     return true;
 }
 
-namespace {
+int headlessFrames(float seconds) { return static_cast<int>(std::lround(seconds / Engine::kHeadlessFrame)); }
 
-int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / Engine::kHeadlessFrame)); }
-
-float scriptDuration(const ReplayScript* script) {
-    float s = 0;
-    if (script)
-        for (const auto& c : script->commands)
-            if (c.kind == ReplayCommand::Kind::Wait) s += c.seconds;
-    return s;
+int runFrames(const ReplayScript* script, std::optional<float> seconds) {
+    const int asked = seconds ? headlessFrames(*seconds) : 0;
+    if (!script) return seconds ? asked : 1;
+    int frames = 1;
+    for (const auto& c : script->commands)
+        if (c.kind == ReplayCommand::Kind::Wait) frames += headlessFrames(c.seconds);
+    return std::max(frames, asked);
 }
-
-}  // namespace
 
 HeadlessResult runHeadless(Engine& engine, const Options& options, const ReplayScript* script) {
     for (const std::string* p : {&options.dumpPath, &options.screenshotPath}) {
         std::string error;
         if (!p->empty() && !checkWritable(*p, &error)) return {2, error};
     }
-    const int totalFrames =
-        options.seconds ? framesFor(*options.seconds) : std::max(1, framesFor(scriptDuration(script)) + 1);
+    const int totalFrames = runFrames(script, options.seconds);
     const std::string source = script ? script->source : "";
     size_t next = 0;
     int waitFrames = 0;
@@ -64,7 +61,7 @@ HeadlessResult runHeadless(Engine& engine, const Options& options, const ReplayS
             using K = ReplayCommand::Kind;
             std::string error;
             switch (c.kind) {
-                case K::Wait: waitFrames = framesFor(c.seconds); break;
+                case K::Wait: waitFrames = headlessFrames(c.seconds); break;
                 case K::Tap:
                     input.pointerDown(0, c.position);
                     liftNextFrame.push_back(0);
@@ -106,7 +103,13 @@ HeadlessResult runHeadless(Engine& engine, const Options& options, const ReplayS
         for (int id : liftNextFrame) input.pointerUp(id);
         liftNextFrame.clear();
         if (waitFrames > 0) --waitFrames;
-        if (engine.runtime().quitRequested()) break;  // what is left of the script is not played
+        if (engine.runtime().quitRequested()) break;
+    }
+    if (script && next < script->commands.size()) {
+        // The game quit first: what is left of the script was not played, and the run says so.
+        const ReplayCommand& c = script->commands[next];
+        return {1, source + ":" + std::to_string(c.line) + ": the game quit before this line ran (" +
+                       std::to_string(script->commands.size() - next) + " command(s) not played)"};
     }
     std::string error;
     if (!options.dumpPath.empty() && !writeJsonFile(options.dumpPath, engine.dump(), &error)) return {2, error};

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/harness/parse.hpp"
+#include "engine/store/pref_store.hpp"
 
 namespace fo {
 
@@ -26,19 +28,49 @@ std::string nextWord(std::string& rest) {
     return word;
 }
 
+// The file's lines: LF, CRLF and a lone CR each end one, so a file saved on any system
+// reads as its author sees it.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\n' || ch == '\r') {
+            lines.push_back(std::move(line));
+            line.clear();
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += ch;
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool hasControlCharacter(const std::string& s) {
+    for (unsigned char ch : s)
+        if (ch < 0x20 || ch == 0x7f) return true;
+    return false;
+}
+
+// What is wrong with a name written into the run's output (a key, a file): nothing, or why.
+std::optional<std::string> badName(const std::string& name) {
+    if (!isValidUtf8(name)) return "is not valid UTF-8";
+    if (hasControlCharacter(name)) return "holds a control character";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ReplayScript> parseReplay(const std::string& text, const std::string& source, std::string* error) {
     ReplayScript script;
     script.source = source;
-    std::istringstream in(text);
-    std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& why) -> std::optional<ReplayScript> {
         if (error) *error = source + ":" + std::to_string(lineNo) + ": " + why;
         return std::nullopt;
     };
-    while (std::getline(in, raw)) {
+    for (const std::string& raw : splitLines(text)) {
         ++lineNo;
         size_t hash = raw.find('#');
         std::string rest = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
@@ -86,6 +118,7 @@ std::optional<ReplayScript> parseReplay(const std::string& text, const std::stri
             const std::string state = sp == std::string::npos ? rest : rest.substr(sp + 1);
             c.text = sp == std::string::npos ? "" : trim(rest.substr(0, sp));
             if (c.text.empty() || (state != "down" && state != "up")) return fail("key needs NAME down|up");
+            if (auto why = badName(c.text)) return fail("key name " + *why);
             c.down = state == "down";
         } else if (cmd == "wheel") {
             c.kind = ReplayCommand::Kind::Wheel;
@@ -115,6 +148,7 @@ std::optional<ReplayScript> parseReplay(const std::string& text, const std::stri
             c.kind = cmd == "dump" ? ReplayCommand::Kind::Dump : ReplayCommand::Kind::Screenshot;
             c.text = trim(rest);
             if (c.text.empty()) return fail(cmd + " needs FILE");
+            if (auto why = badName(c.text)) return fail(cmd + ": the file name " + *why);
         } else {
             return fail("unknown command '" + cmd + "'");
         }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/render/internal/painter_parts.hpp"
 #include "engine/render/rect_filler.hpp"
@@ -165,9 +166,17 @@ bool Graphics::saveScreenshot(const std::string& path, std::string* error) const
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!ok) {
         setError(error, std::string("Graphics::saveScreenshot: cannot read the frame: ") + SDL_GetError());
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        ok = false;
-        setError(error, "Graphics::saveScreenshot: cannot write '" + path + "': " + IMG_GetError());
+    } else {
+        // Written beside the file and renamed into place: a failed write leaves no half file.
+        const std::string part = path + ".part";
+        if (IMG_SavePNG(shot, part.c_str()) != 0) {
+            ok = false;
+            setError(error, "Graphics::saveScreenshot: cannot write '" + path + "': " + IMG_GetError());
+        } else if (std::rename(part.c_str(), path.c_str()) != 0) {
+            ok = false;
+            setError(error, "Graphics::saveScreenshot: cannot write '" + path + "'");
+        }
+        if (!ok) std::remove(part.c_str());
     }
     SDL_FreeSurface(shot);
     return ok;

@@ -182,7 +182,8 @@ TEST_F(BackKeysTest, AConfirmedQuitEndsTheHeadlessRun) {
     o.headless = true;
     uint64_t start = rt().time().frameCount;
     HeadlessResult r = runHeadless(*engine, o, &*script);
-    EXPECT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_EQ(r.exitCode, 1);  // the lines after the quit were not played, and the run says so
+    EXPECT_NE(r.error.find("quit.txt:6: the game quit before this line ran"), std::string::npos) << r.error;
     EXPECT_TRUE(rt().quitRequested());
     EXPECT_LT(rt().time().frameCount - start, 20u);
     EXPECT_FALSE(prefs().hasKey("AfterQuit"));

@@ -112,6 +112,57 @@ TEST(EngineRun, ReplayFailuresNameTheLine) {
     EXPECT_EQ(r.error, "/nonexistent-dir/out.json: cannot write the file");
 }
 
+// Every command runs, however the waits round to frames, and --seconds only ever lengthens
+// the run: the dump at the end of each script is written.
+TEST(EngineRun, EveryCommandOfAReplayRuns) {
+    struct Case {
+        const char* waits;
+        std::optional<float> seconds;
+        uint64_t frames;  // the run's length
+    };
+    const Case cases[] = {
+        {"wait 0.01\nwait 0.01\n", std::nullopt, 3},  // each wait rounds up to a frame
+        {"wait 0.1429\nwait 0.1429\n", std::nullopt, 19},
+        {"wait 0.004\n", std::nullopt, 1},             // a wait shorter than half a frame takes none
+        {"wait 1\n", 0.5f, 61},                        // --seconds shorter than the script: the script wins
+        {"wait 0.5\n", 2.0f, 120},                     // longer: the run goes on after the script
+    };
+    const std::string out = (std::filesystem::temp_directory_path() / "faceoff-every-command.json").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waits);
+        std::filesystem::remove(out);
+        auto e = makeEngine(1, false);
+        std::string error;
+        auto script = parseReplay(std::string(c.waits) + "dump " + out + "\n", "w.txt", &error);
+        ASSERT_TRUE(script) << error;
+        Options o;
+        o.headless = true;
+        o.seconds = c.seconds;
+        HeadlessResult r = runHeadless(*e, o, &*script);
+        EXPECT_EQ(r.exitCode, 0) << r.error;
+        EXPECT_TRUE(std::filesystem::exists(out)) << "the last command did not run";
+        EXPECT_EQ(e->runtime().time().frameCount, c.frames);
+    }
+    std::filesystem::remove(out);
+}
+
+// A dump never stops half way: text that is not UTF-8 is written replaced, the file lands
+// whole or not at all.
+TEST(EngineRun, ADumpWithTextThatIsNotUtf8IsWrittenWhole) {
+    const std::string out = (std::filesystem::temp_directory_path() / "faceoff-bad-text.json").string();
+    nlohmann::json j{{"name", std::string("caf\xc3")}, {"ok", 1}};
+    std::string error;
+    ASSERT_TRUE(writeJsonFile(out, j, &error)) << error;
+    std::ifstream in(out);
+    auto back = nlohmann::json::parse(in);
+    EXPECT_EQ(back["ok"], 1);
+    EXPECT_EQ(back["name"], "caf\xef\xbf\xbd");  // U+FFFD in place of the stray byte
+    EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+    std::filesystem::remove(out);
+    EXPECT_FALSE(writeJsonFile("/nonexistent-dir/out.json", j, &error));
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent-dir/out.json.part"));
+}
+
 // Asks the runtime to close when "q" goes down, as the game's confirmed quit does.
 class Quitter : public Component {
 public:
@@ -131,7 +182,9 @@ TEST(EngineRun, AHeadlessRunEndsWhenTheGameAsksToQuit) {
     o.headless = true;
     o.seconds = 10.0f;
     HeadlessResult r = runHeadless(*e, o, &*script);
-    EXPECT_EQ(r.exitCode, 0) << r.error;
+    // The run ends there, and says the rest of the script was not played.
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.error, "q.txt:4: the game quit before this line ran (1 command(s) not played)");
     EXPECT_TRUE(e->runtime().quitRequested());
     // The frame the key went down in is the last one: nothing after it is played.
     EXPECT_EQ(e->runtime().time().frameCount, 31u);

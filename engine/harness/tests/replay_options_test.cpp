@@ -50,6 +50,25 @@ TEST(Replay, KeysWithSpacesWheelsAndSticks) {
     EXPECT_EQ(s->commands[3].position, Vec2(0.5f, -1));
 }
 
+// LF, CRLF and a lone CR each end a line, so no command hides inside another's argument.
+TEST(Replay, EveryKindOfLineEndEndsALine) {
+    for (const char* text : {"dump a.json\nwait 1\ntap 100 100\n", "dump a.json\r\nwait 1\r\ntap 100 100\r\n",
+                             "dump a.json\rwait 1\rtap 100 100\r", "dump a.json\r\nwait 1\rtap 100 100"}) {
+        std::string error;
+        auto script = parseReplay(text, "r.txt", &error);
+        ASSERT_TRUE(script) << error;
+        ASSERT_EQ(script->commands.size(), 3u);
+        EXPECT_EQ(script->commands[0].text, "a.json");
+        EXPECT_EQ(script->commands[1].kind, ReplayCommand::Kind::Wait);
+        EXPECT_EQ(script->commands[2].kind, ReplayCommand::Kind::Tap);
+        EXPECT_EQ(script->commands[2].line, 3);
+    }
+    // Line numbers count every end, blank lines too.
+    std::string error;
+    EXPECT_FALSE(parseReplay("wait 1\r\rtapp\n", "r.txt", &error));
+    EXPECT_EQ(error, "r.txt:3: unknown command 'tapp'");
+}
+
 TEST(Replay, BadLinesNameTheLineAndTheReason) {
     struct Case {
         const char* text;
@@ -73,6 +92,10 @@ TEST(Replay, BadLinesNameTheLineAndTheReason) {
         {"pref set K int 1.5\n", "r.txt:1: pref set K: '1.5' is not an int"},
         {"pref set K bool 1\n", "r.txt:1: pref set K: type must be int, float or string, not 'bool'"},
         {"press\n", "r.txt:1: press needs PATH"},
+        {"key \xff\xfe down\n", "r.txt:1: key name is not valid UTF-8"},
+        {"key a\tb down\n", "r.txt:1: key name holds a control character"},
+        {"dump a\x01.json\n", "r.txt:1: dump: the file name holds a control character"},
+        {"screenshot \xc3.png\n", "r.txt:1: screenshot: the file name is not valid UTF-8"},
     };
     for (const auto& c : cases) {
         std::string error;
