@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     fo::Painter& p = g->painter();
     p.reset(fo::Rect{0, 0, float(side), float(side)});  // the whole square, not a portrait screen
     const float half = float(side) / 2;
-    fo::drawSprite(p, fo::game::appIcon(), fo::Affine2::translate({half, half}) * fo::Affine2::scale({half, -half}));
+    const fo::Affine2 tile = fo::Affine2::translate({half, half}) * fo::Affine2::scale({half, -half});
+    fo::drawSprite(p, fo::game::iconTile(), tile);
+    fo::drawSprite(p, fo::game::emblem(), tile * fo::Affine2::scale({fo::game::kIconEmblem, fo::game::kIconEmblem}));
 
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return fail(SDL_GetError());

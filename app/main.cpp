@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
     config.dataDir = o.dataDir;
     config.offline = o.offline;
     config.echoLog = !o.headless && std::getenv("FACEOFF_LOG") != nullptr;
+    config.storeNoticesToStderr = !config.echoLog;  // echoed with the log otherwise
     useDataDirOrMemory(o, config);
     std::string error;
     auto engine = fo::Engine::create(config, &error);

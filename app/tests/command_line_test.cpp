@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +52,8 @@ protected:
         fs::remove_all(scratch, ignored);
     }
 
-    Outcome faceoff(const std::vector<std::string>& args) const {
-        std::string command = quoted(FACEOFF_EXE);
+    Outcome faceoff(const std::vector<std::string>& args, const std::string& env = "") const {
+        std::string command = env + " " + quoted(FACEOFF_EXE);
         for (const std::string& a : args) command += " " + quoted(a);
         command += " >" + quoted((scratch / "out").string()) + " 2>" + quoted((scratch / "err").string());
         Outcome r;
@@ -150,6 +151,26 @@ TEST_F(CommandLine, AnUnusableDataDirIsSaidOnceAndTheGamePlaysFromMemory) {
     EXPECT_EQ(fine.status, 0);
     EXPECT_EQ(fine.err, "");
     EXPECT_TRUE(fs::exists(scratch / "new" / "dir" / "prefs.sqlite3")) << "a usable directory is used";
+}
+
+// What becomes of the statistics is said on standard error once, also without --data-dir:
+// the usual place unusable, or a damaged file set aside.
+TEST_F(CommandLine, WhatBecomesOfTheStatisticsIsSaidOnce) {
+    std::ofstream(scratch / "file") << "x";
+    const Outcome noPlace = faceoff({"--headless", "--seconds", "0.2"}, "XDG_DATA_HOME=" + quoted((scratch / "file").string()));
+    EXPECT_EQ(noPlace.status, 0);
+    EXPECT_EQ(noPlace.err.rfind("faceoff: No data directory (", 0), 0u) << noPlace.err;
+    EXPECT_NE(noPlace.err.find("statistics last only this session"), std::string::npos) << noPlace.err;
+    EXPECT_EQ(std::count(noPlace.err.begin(), noPlace.err.end(), '\n'), 1);
+
+    const fs::path dir = scratch / "data";
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.sqlite3") << std::string(5000, 'Z');
+    const Outcome damaged = faceoff({"--headless", "--seconds", "0.2", "--data-dir", dir.string()});
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_NE(damaged.err.find("was unusable (file is not a database); moved it to"), std::string::npos) << damaged.err;
+    const Outcome again = faceoff({"--headless", "--seconds", "0.2", "--data-dir", dir.string()});
+    EXPECT_EQ(again.err, "") << "said once, not on every run";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/harness/engine.hpp"
 
 #include <algorithm>
+#include <ctime>
+#include <iostream>
 
 #include "engine/audio/clip_library.hpp"
 #include "engine/audio/mixer_audio_backend.hpp"
@@ -15,7 +17,9 @@
 #include "engine/physics2d/collider_pointer_raycaster.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/store/damaged_file.hpp"
 #include "engine/store/data_dir.hpp"
+#include "engine/store/guarded_pref_store.hpp"
 #include "engine/store/memory_pref_store.hpp"
 #include "engine/store/sqlite_pref_store.hpp"
 #include "engine/tween/tween_system.hpp"
@@ -25,6 +29,13 @@
 namespace fo {
 
 std::string padKeyPrefix(int side) { return "pad" + std::to_string(side) + " "; }
+
+void Engine::noteStore(const std::string& message) {
+    storeNotice_ = message;
+    runtime_->log().error(message);
+    if (config_.storeNoticesToStderr) std::cerr << "faceoff: " << message << "\n";
+    if (services_) services_->storeNotice = message;
+}
 
 std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* error) {
     std::unique_ptr<Engine> e(new Engine());
@@ -57,12 +68,29 @@ std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* 
             dir = config.dataDir;
         }
         if (dir.empty()) {
-            rt.log().error("no data directory (" + problem + "); statistics last only this session");
+            e->noteStore("No data directory (" + problem + "); statistics last only this session.");
             e->prefs_ = std::make_unique<MemoryPrefStore>();
         } else {
+            const std::filesystem::path path = prefsPathIn(dir);
             std::string report;
-            e->prefs_ = SqlitePrefStore::open(prefsPathIn(dir), &report);
-            if (!report.empty()) rt.log().error(report);
+            std::unique_ptr<PrefStore> opened = SqlitePrefStore::open(path, &report);
+            if (!report.empty()) e->noteStore(report);
+            // A file that stops taking changes later is set aside like one found damaged now.
+            auto replace = [path](std::string* out) -> std::unique_ptr<PrefStore> {
+                std::string why;
+                auto aside = moveAside(path, std::time(nullptr), &why);
+                if (!aside) {
+                    *out = "it could not be set aside (" + why + ")";
+                    return nullptr;
+                }
+                std::string opening;
+                auto fresh = SqlitePrefStore::open(path, &opening);
+                *out = "it was set aside as " + aside->string() + (opening.empty() ? "" : " (" + opening + ")");
+                return fresh;
+            };
+            Engine* engine = e.get();
+            e->prefs_ = std::make_unique<GuardedPrefStore>(std::move(opened), replace,
+                                                           [engine](const std::string& m) { engine->noteStore(m); });
         }
     }
 
@@ -82,6 +110,7 @@ std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* 
     Painter* painter = e->graphics_ ? &e->graphics_->painter() : nullptr;
     e->input_ = &rt.addSystem<InputSystem>();
     e->services_ = &rt.addSystem<Services>(*e->prefs_, *e->audio_, *e->clips_, *e->platform_);
+    e->services_->storeNotice = e->storeNotice_;
     e->physics_ = &rt.addSystem<PhysicsWorld2D>();
     rt.addSystem<TweenSystem>();
     e->sceneRenderer_ = &rt.addSystem<SceneRenderer>(painter);

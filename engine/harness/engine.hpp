@@ -44,6 +44,10 @@ struct EngineConfig {
     bool echoLog = false;
     bool render = true;  // headless without drawing (fast tests); screenshots need it on
     std::string title = "Faceoff";
+    // Whether what becomes of the preferences file (set aside, unusable, no longer taking
+    // changes) is also written to standard error, once each, for the player who started
+    // the game from a terminal. Always logged, and offered to the home screen.
+    bool storeNoticesToStderr = false;
 };
 
 class Engine {
@@ -59,6 +63,8 @@ public:
     SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
     UiSystem& ui() { return *ui_; }
     Services& services() { return *services_; }
+    // The latest word on the preferences file for the player (empty when all is well).
+    const std::string& storeNotice() const { return storeNotice_; }
     PrefStore& prefs() { return *prefs_; }
     AudioBackend& audio() { return *audio_; }
     PlatformServices& platform() { return *platform_; }
@@ -93,6 +99,7 @@ private:
     std::optional<std::string> whyWorldPressMisses(const InputSystem& input, const std::string& path);
     void syncViewport();
     void handlePadEvent(const SDL_Event& event);
+    void noteStore(const std::string& message);
 
     EngineConfig config_;
     std::unique_ptr<Graphics> graphics_;
@@ -108,6 +115,7 @@ private:
     UiSystem* ui_ = nullptr;
     Services* services_ = nullptr;
     PhysicsWorld2D* physics_ = nullptr;
+    std::string storeNotice_;
 };
 
 }  // namespace fo

@@ -25,6 +25,9 @@ public:
     AudioBackend& audio;
     ClipLibrary& clips;
     PlatformServices& platform;
+    // What became of the preferences file, for the game to show the player once (it clears
+    // this when shown); empty when all is well.
+    std::string storeNotice;
 
     // Plays a clip by name and records it in the run's "sound" log. An unknown clip plays
     // nothing and leaves one debug line. Returns the voice (kNoVoice when nothing played).

@@ -164,10 +164,11 @@ int checkSchema(sqlite3* db, bool readOnly, std::string* why, bool* newer) {
         *why = "the preferences table has the wrong columns (wrong schema)";
         return SQLITE_NOTADB;
     }
-    // The file is a few kilobytes, so a full page check at start-up costs next to nothing
-    // and catches damage before a half-readable table feeds the game wrong statistics.
+    // The file is a few kilobytes, so the full check at start-up costs next to nothing and
+    // catches damage before a half-readable table feeds the game wrong statistics; the
+    // quick check would pass keys stored out of order, which then read as absent.
     SqliteStatement check;
-    rc = check.prepare(db, "PRAGMA quick_check");
+    rc = check.prepare(db, "PRAGMA integrity_check(1)");
     if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) {
         *why = sqliteError(db, rc);
@@ -254,6 +255,11 @@ SqlitePrefStore::Attempt SqlitePrefStore::tryOpen(const std::filesystem::path& p
     bool newer = false;
     rc = checkSchema(db.handle, readOnly, &why, &newer);
     if (rc != SQLITE_OK) return refuse(rc, why, newer);
+    // A header that asks for a newer file format than this SQLite writes (or a damaged one)
+    // opens read-only without a word, and every save would then fail: a store that cannot
+    // write is no store.
+    if (!readOnly && sqlite3_db_readonly(db.handle, "main") == 1)
+        return refuse(SQLITE_CORRUPT, "the file opens read-only (its header asks for another file format)");
 
     if (!readOnly) {
         // Some file systems (network mounts) cannot do WAL and SQLite keeps its rollback

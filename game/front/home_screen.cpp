@@ -10,6 +10,7 @@
 #include "game/base/level_icons.hpp"
 #include "game/base/level_list.hpp"
 #include "game/front/level_list_order.hpp"
+#include "game/front/store_notice.hpp"
 #include "game/tournament/tournament_rules.hpp"
 #include "game/base/game_context.hpp"
 #include "game/feedback/sound_manager.hpp"
@@ -250,6 +251,7 @@ void buildHomeScreen(GameObject& canvas, UIManager& ui, SoundManager& sound, con
     switchButton(home, "MusicSwitch", "Music", 0, rt, &SoundManager::MusicOnOff, sound.MusicOn, sound.MusicOff);
     switchButton(home, "VibrationSwitch", "Vibrate", 340, rt, &SoundManager::VibrateOnOff, sound.VibrationOn,
                  sound.VibrationOff);
+    buildStoreNotice(home, kBandHeight + 20);
     // Shown by the home screen's own start, not before the scene decides what to show.
     home.setActive(false);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/graphics/camera_component.hpp"
 #include "engine/harness/services.hpp"
+#include "game/base/app_icon.hpp"
 #include "game/base/multi_rez.hpp"
 #include "game/front/splash.hpp"
 #include "game/base/ui_style.hpp"
@@ -13,23 +14,6 @@ namespace fo::game {
 namespace {
 
 using namespace style;
-
-// The game's emblem: a disc split between the red (lower) and the blue (upper) side, with a
-// spark where they meet.
-SpriteRecipe emblem() {
-    SpriteRecipe r;
-    r.add(SpriteCircle{{0, 0}, 1.0f, kBlue});
-    r.add(SpritePolygon{{{-1, 0}, {1, 0}, {0.92f, -0.38f}, {0.7f, -0.71f}, {0.38f, -0.92f}, {0, -1},
-                         {-0.38f, -0.92f}, {-0.7f, -0.71f}, {-0.92f, -0.38f}},
-                        kRed});
-    r.add(SpriteRect{Rect{-1.0f, -0.05f, 2.0f, 0.1f}, kNight});
-    r.add(SpriteCircle{{-0.42f, -0.45f}, 0.2f, Colors::white});
-    r.add(SpriteCircle{{0.42f, 0.45f}, 0.2f, Colors::white});
-    r.add(SpritePolygon{{{0, 0.3f}, {0.1f, 0.08f}, {0.32f, 0}, {0.1f, -0.08f}, {0, -0.3f}, {-0.1f, -0.08f},
-                         {-0.32f, 0}, {-0.1f, 0.08f}},
-                        kGold});
-    return r;
-}
 
 SpriteRecipe studioMark() {
     SpriteRecipe r;

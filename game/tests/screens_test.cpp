@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "game/base/ui_style.hpp"
+#include "game/front/store_notice.hpp"
 #include "game/tests/game_fixture.hpp"
 
 namespace fo::game::testing {
@@ -75,6 +76,23 @@ TEST_F(ScreensTest, ScrollPositionIsKeptAcrossTheMatch) {
     ui().ResetGame();
     step(2);
     EXPECT_FLOAT_EQ(ui()._contentTransform->scrollPosition(), at);
+}
+
+// What became of the preferences file is shown on the home screen once, for a while.
+TEST_F(ScreensTest, AStoreNoticeShowsOnTheHomeScreenOnceAndFades) {
+    const char* kBox = "Canvas/HomeSCreen/StoreNotice/Box";
+    EXPECT_FALSE(shown(kBox)) << "nothing to say, nothing shown";
+    engine->services().storeNotice = "Preferences file x was unusable; moved it to y.";
+    step();
+    EXPECT_TRUE(shown(kBox));
+    EXPECT_EQ(labelText("Canvas/HomeSCreen/StoreNotice/Box/Text"), "Preferences file x was unusable; moved it to y.");
+    EXPECT_TRUE(engine->services().storeNotice.empty()) << "taken, so it is said once";
+    wait(StoreNotice::kShownSeconds + 0.5f);
+    EXPECT_FALSE(shown(kBox));
+    gm().LoadLevelByHomeScreen(2);
+    ui().ResetGame();
+    step(2);
+    EXPECT_FALSE(shown(kBox)) << "not again on the next visit";
 }
 
 // Screenshots of every shared screen, written where FACEOFF_SHOT_DIR says (a temporary

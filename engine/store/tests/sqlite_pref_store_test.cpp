@@ -49,6 +49,18 @@ std::vector<fs::path> damagedCopies(const fs::path& dir) {
     return out;
 }
 
+// A store with one value, closed, then one byte of its header overwritten.
+void setHeaderByte(const fs::path& p, size_t offset, unsigned char value) {
+    {
+        auto store = SqlitePrefStore::open(p, nullptr);
+        store->setInt("wins", 3);
+    }
+    std::string bytes = readFile(p);
+    ASSERT_GT(bytes.size(), offset);
+    bytes[offset] = static_cast<char>(value);
+    writeFile(p, bytes);
+}
+
 class SqlitePrefStoreFile : public ::testing::Test {
 protected:
     testing::TempDir dir;
@@ -213,6 +225,26 @@ const DamageCase kDamageCases[] = {
      },
      "malformed", false},
     {"SymlinkLoop", [](const fs::path& p) { fs::create_symlink(p, p); }, "cannot be read", false},
+    // Byte 18 of the header is the file format a writer needs: past 2 SQLite opens the file
+    // read-only and every save would fail without a word.
+    {"WriteVersion3", [](const fs::path& p) { setHeaderByte(p, 18, 3); }, "opens read-only", false},
+    {"WriteVersion0x40", [](const fs::path& p) { setHeaderByte(p, 18, 0x40); }, "opens read-only", false},
+    {"WriteVersion0xFF", [](const fs::path& p) { setHeaderByte(p, 18, 0xFF); }, "opens read-only", false},
+    // Two keys swapped in place: the table's order is broken, and one of them would read as
+    // absent; the quick check does not see it.
+    {"KeysOutOfOrder",
+     [](const fs::path& p) {
+         {
+             auto store = SqlitePrefStore::open(p, nullptr);
+             for (const char* k : {"order.a", "order.m", "order.z"}) store->setInt(k, 1);
+         }
+         std::string bytes = readFile(p);
+         const size_t at = bytes.find("order.a");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 6] = 'q';
+         writeFile(p, bytes);
+     },
+     "integrity check failed", false},
     {"NoReadPermission", [](const fs::path& p) { writeFile(p, "x"); fs::permissions(p, fs::perms::none); },
      "cannot be read", true},
 };
