@@ -70,22 +70,27 @@ enum Layer {
 void buildGround(GameObject& root) {
     GameObject& ground = child(root, "Ground");
     box(ground, {}, {60, 80}, kGround, kGroundLayer);
-    // A few worn patches, so the floor reads as ground rather than a plain fill.
+    // A few worn patches and pebbles, so the floor reads as ground rather than a plain fill.
     struct Patch {
         Vec2 at;
         float radius;
         Color color;
     };
-    for (const Patch& p : {Patch{{-1.7f, -0.6f}, 0.9f, kGroundDark}, Patch{{1.9f, 1.1f}, 1.1f, kGroundDark},
-                           Patch{{0.6f, 2.5f}, 0.7f, kGroundLight}, Patch{{-0.9f, -2.6f}, 0.75f, kGroundLight},
-                           Patch{{2.1f, -3.4f}, 0.6f, kGroundDark}, Patch{{-2.2f, 3.5f}, 0.65f, kGroundLight}})
-        disc(ground, p.at, p.radius, p.color.withAlpha(0.45f), kGroundMarks);
-    // Each side's start pad.
+    for (const Patch& p : {Patch{{-1.7f, -0.7f}, 0.8f, kGroundDark}, Patch{{1.9f, 1.1f}, 0.9f, kGroundDark},
+                           Patch{{0.7f, 2.4f}, 0.6f, kGroundLight}, Patch{{-0.9f, -2.5f}, 0.65f, kGroundLight},
+                           Patch{{2.0f, -3.3f}, 0.5f, kGroundDark}, Patch{{-2.1f, 3.3f}, 0.55f, kGroundLight}})
+        disc(ground, p.at, p.radius, p.color.withAlpha(0.3f), kGroundMarks);
+    for (Vec2 at : {Vec2{-2.2f, -1.6f}, Vec2{-0.5f, 1.2f}, Vec2{1.2f, 0.6f}, Vec2{2.3f, 2.6f}, Vec2{-1.3f, 2.8f},
+                    Vec2{0.9f, -2.8f}, Vec2{-2.4f, 0.4f}, Vec2{1.6f, -0.5f}, Vec2{-0.2f, -1.9f}, Vec2{0.3f, 3.0f}})
+        disc(ground, at, 0.05f, kGroundDark, kGroundMarks);
+    // Each side's start pad, painted on the ground.
     for (bool red : {true, false}) {
         const Vec2 at = red ? kRedStart : kBlueStart;
         const Color side = red ? style::kRed : style::kBlue;
-        roundedBox(ground, at, {1.3f, 1.3f}, 0.2f, side.withAlpha(0.22f), kPads);
-        ring(ground, at, 0.56f, 0.62f, side.withAlpha(0.55f), kPads);
+        ShapeRenderer& pad = roundedBox(ground, at, {1.3f, 1.3f}, 0.2f, side.withAlpha(0.1f), kPads);
+        pad.outlineColor = side.withAlpha(0.55f);
+        pad.outlineWidth = 0.05f;
+        ring(ground, at, 0.56f, 0.6f, side.withAlpha(0.35f), kPads);
     }
 }
 
@@ -109,7 +114,7 @@ GameObject& wall(GameObject& root, const char* name, Vec2 out) {
 // Each side's hit points near its own edge: the side's name, a pip for every point left and
 // the count. Blue's is turned to read from the top.
 void hitPointBadge(GameObject& edge, Level_14& level, bool red) {
-    GameObject& badge = child(edge, red ? "RedHitPoints" : "BlueHitPoints", {0, red ? 0.36f : -0.36f});
+    GameObject& badge = child(edge, red ? "RedHitPoints" : "BlueHitPoints", {0, red ? 0.4f : -0.4f});
     if (!red) badge.transform().setLocalRotationZ(180);
     const Color side = red ? style::kRed : style::kBlue;
     const Color deep = red ? style::kRedDeep : style::kBlueDeep;
@@ -213,16 +218,16 @@ ParticleSettings smoke() {
     s.rateOverTime = 0;  // one puff a second more for every hit taken
     s.shape = EmitterShape::Circle;
     s.radius = 0.15f;
-    s.startLifetime = {0.9f, 1.4f};
+    s.startLifetime = {1.4f, 2.0f};
     s.startSpeed = {0.3f, 0.7f};
-    s.startSize = {0.22f, 0.36f};
-    s.startColor = kSmoke.withAlpha(0.75f);
+    s.startSize = {0.3f, 0.45f};
+    s.startColor = kSmoke.withAlpha(0.8f);
     s.drag = 0.8f;
     s.space = SimulationSpace::World;
     s.maxParticles = 40;
     s.look = ParticleLook::Circle;
-    s.colorOverLifetime = {{0, Colors::white}, {1, Colors::white.withAlpha(0)}};
-    s.sizeOverLifetime = {{0, 1}, {1, 2.2f}};
+    s.colorOverLifetime = {{0, Colors::white}, {0.5f, Colors::white.withAlpha(0.7f)}, {1, Colors::white.withAlpha(0)}};
+    s.sizeOverLifetime = {{0, 1}, {1, 2.4f}};
     return s;
 }
 
@@ -243,7 +248,7 @@ ShellTemplate shellTemplate(bool red) {
         c.setRadius(kShellRadius);
         c.setTrigger(true);
         TrailRenderer& trail = g.addComponent<TrailRenderer>();
-        trail.time = 0.1f;
+        trail.time = 0.05f;
         trail.startWidth = kShellRadius * 1.6f;
         trail.endWidth = 0;
         trail.startColor = kFlame.withAlpha(0.7f);
@@ -254,7 +259,8 @@ ShellTemplate shellTemplate(bool red) {
         Level_14_Ball& b = g.addComponent<Level_14_Ball>();
         b.rb = Handle<Rigidbody2D>(&rb);
         b.speed = 20;
-        b.hitParticles = particle_presets::hit(kFlame, 14);
+        b.hitParticles = particle_presets::hit(kFlame, 10);
+        b.hitParticles.startSize = {0.1f, 0.2f};
         return &b;
     };
 }
@@ -323,7 +329,7 @@ Joystick& stick(GameObject& canvasObject, bool red, bool gun) {
     j.ringColor = side.withAlpha(gun ? 0.95f : 0.8f);
     j.knobColor = gun ? style::kGold.withAlpha(0.95f) : Colors::white.withAlpha(0.9f);
     style::placeLabel(j.gameObject(), "Caption", gun ? "AIM & FIRE" : "DRIVE", 28, Colors::white.withAlpha(0.9f),
-                      {0.5f, 0}, {0, 36}, {320, 44});
+                      {0.5f, 0}, {0, 40}, {320, 44});
     return j;
 }
 

@@ -101,6 +101,9 @@ TEST_F(TankTest, HitsAddUpToTheDecisionAndTheSmokeThickensWithEach) {
         EXPECT_EQ(hitPoints(false), Level_14::kHitPoints - hit);
         EXPECT_EQ(smokeRate(false), float(hit));
         EXPECT_EQ(game()->blueWinText.get()->text, std::to_string(Level_14::kHitPoints - hit));
+        int lit = 0;
+        for (const auto& pip : game()->bluePips) lit += pip.get()->color == game()->bluePipColor;
+        EXPECT_EQ(lit, Level_14::kHitPoints - hit) << "a pip for every point left";
     }
     EXPECT_EQ(game()->currentState, GameState::GameOver);
     EXPECT_EQ(wins(), 1);
