@@ -10,8 +10,8 @@ LevelRegistration registerLevel14() {
     return {.key = "Tank",
             .build = buildLevel14,
             .picture = drawLevel14,
-            .howToPlay = "Drive with one stick, aim and fire with the other (keys: button fires, hold the second "
-                         "button to aim); ten hits win"};
+            .howToPlay = "Drive with one stick, aim and fire with the other (keys: button fires, second button aims); "
+                         "10 hits win"};
 }
 
 }  // namespace fo::game
