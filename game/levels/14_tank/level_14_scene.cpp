@@ -87,10 +87,10 @@ void buildGround(GameObject& root) {
     for (bool red : {true, false}) {
         const Vec2 at = red ? kRedStart : kBlueStart;
         const Color side = red ? style::kRed : style::kBlue;
-        ShapeRenderer& pad = roundedBox(ground, at, {1.3f, 1.3f}, 0.2f, side.withAlpha(0.1f), kPads);
+        ShapeRenderer& pad = roundedBox(ground, at, {1.12f, 1.12f}, 0.18f, side.withAlpha(0.1f), kPads);
         pad.outlineColor = side.withAlpha(0.55f);
         pad.outlineWidth = 0.05f;
-        ring(ground, at, 0.56f, 0.6f, side.withAlpha(0.35f), kPads);
+        ring(ground, at, 0.47f, 0.51f, side.withAlpha(0.35f), kPads);
     }
 }
 
