@@ -73,16 +73,6 @@ SpriteRecipe moneyGrabber() {
     return r;
 }
 
-SpriteRecipe tank() {
-    SpriteRecipe r = tile(Color::rgb(190, 170, 110));
-    constexpr Color olive = Color::rgb(90, 110, 60);
-    r.add(SpriteRoundedRect{Rect{-0.75f, -0.6f, 1.5f, 0.3f}, 0.15f, kInk});
-    r.add(SpriteRoundedRect{Rect{-0.65f, -0.35f, 1.3f, 0.45f}, 0.1f, olive});
-    r.add(SpriteCircle{{-0.05f, 0.2f}, 0.3f, Color::rgb(110, 130, 74)});
-    r.add(SpriteLine{{0.15f, 0.3f}, {0.8f, 0.6f}, 0.13f, olive});
-    return r;
-}
-
 SpriteRecipe swordThrow() {
     SpriteRecipe r = tile(Color::rgb(100, 60, 130));
     r.add(SpritePolygon{{{-0.6f, 0.75f}, {-0.45f, 0.75f}, {0.3f, -0.05f}, {0.15f, -0.2f}}, kSteel});
@@ -200,7 +190,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SeaBattle", seaBattle},         {"TrafficJam", trafficJam},
         {"MoneyGrabber", moneyGrabber},
-        {"Tank", tank},                   {"SwordThrow", swordThrow},
+        {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
         {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},
