@@ -52,6 +52,23 @@ void Level_14_AI::OffMovement() { makeMovement = false; }
 void Level_14_AI::ResetForMatch() {
     makeMovement = false;
     moveSpeed = 2;
+    standing_ = 0;
+    flankSide_ = 1;
+}
+
+bool Level_14_AI::flank(Rigidbody2D& body, Level_14_Tank& me, float step) {
+    standing_ += step;
+    if (standing_ < kRestlessAfter) return false;
+    if (standing_ >= kRestlessAfter * 3) {
+        flankSide_ = -flankSide_;
+        standing_ = kRestlessAfter;
+    }
+    const Vec2 from = body.position(), to{flankSide_ * kFlankX, from.y};
+    if (Vec2::distance(from, to) < 0.1f) return false;
+    const Vec2 way = (to - from).normalized();
+    body.setVelocity(way * driveSpeed(currentDifficulty));
+    if (GameObject* hull = me.baseTank.get()) hull->transform().setRotationZ(tank_aim::computerGunAngle(way));
+    return true;
 }
 
 void Level_14_AI::fixedUpdate() {
@@ -71,9 +88,10 @@ void Level_14_AI::fixedUpdate() {
     const float angle = tank_aim::computerGunAngle(target - from);
     if (GameObject* gun = me->gunTank.get()) gun->transform().setRotationZ(angle);
     if (!makeMovement) {
-        body->setVelocity({0, 0});
+        if (!flank(*body, *me, time().fixedDeltaTime)) body->setVelocity({0, 0});
         return;
     }
+    standing_ = 0;
     if (GameObject* hull = me->baseTank.get()) hull->transform().setRotationZ(angle);
     body->setVelocity(tank_aim::computerVelocity(from, target, moveSpeed, kKeepDistance));
 }

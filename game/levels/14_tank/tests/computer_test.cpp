@@ -27,11 +27,13 @@ TEST_P(ComputerByDifficulty, FiresAtItsIntervalFromTheModeChoice) {
     EXPECT_TRUE(shown(ui().CountDownScreen));
     EXPECT_EQ(blue().gunAngle(), 0) << "unaimed through the countdown";
     constexpr float kSpan = 6;
-    wait(kSpan);
+    // Until the computer, left standing, drives out to a flank, its shells stop at the block.
+    wait(4);
+    EXPECT_EQ(hitPoints(true), Level_14::kHitPoints) << "red stood behind the barrier";
+    wait(kSpan - 4);
     const float expected = kSpan / interval;
     EXPECT_GE(blue().shotsFired, expected * 0.93f);
     EXPECT_LE(blue().shotsFired, expected + 2);
-    EXPECT_EQ(hitPoints(true), Level_14::kHitPoints) << "red stood behind the barrier";
     EXPECT_EQ(red().shotsFired, 0);
 }
 
@@ -174,6 +176,15 @@ TEST_P(ComputerByDifficulty, AWholeMatchReachesItsOneDecision) {
     wait(2);
     EXPECT_EQ(wins(), 1);
     EXPECT_TRUE(shown(o.redPoints == 0 ? ui().BlueWinScreen : ui().RedWinScreen));
+}
+
+// A red who never fires (or never touches the sticks) still meets an end: the computer,
+// left standing, drives out to a flank of the centre block, where its shells reach red.
+TEST_P(ComputerByDifficulty, AMatchAgainstAnIdleRedEnds) {
+    play(true, GetParam());
+    ASSERT_TRUE(waitFor([&] { return game()->currentState == GameState::GameOver; }, 120))
+        << "red " << game()->redWins << " blue " << game()->blueWins;
+    EXPECT_EQ(game()->redWins, 0) << "red's tank is out of hit points";
 }
 
 // The same red player against Easy and against Hard: Hard's faster gun takes red's points
