@@ -156,9 +156,9 @@ Effects carEffects(GameObject& car) {
 }
 
 // The computer's loops, all in blue's half between the middle lane and the water. They run
-// along the gaps between the lanes (y 1.5 and 4.5) and cross the top lane where the
-// traffic comes through: the easy loop crosses it often and slowly, the hard one seldom
-// and fast.
+// along the gaps either side of the top lane (y 1.5 and 4.5) and cross that lane, where the
+// traffic comes through: the easy loop crosses it often and slowly, the harder ones seldom
+// and fast. Every loop crosses it, so a computer left alone by red crashes out in the end.
 void buildComputer(GameObject& root, Level_08& level, GameObject& blueCar, const Effects& fx) {
     GameObject& holder = child(root, "AiMananager");
     Level_08_Ai_new& ai = holder.addComponent<Level_08_Ai_new>();
@@ -168,9 +168,14 @@ void buildComputer(GameObject& root, Level_08& level, GameObject& blueCar, const
     ai.health = kStartHealth;
     ai.colParticle = fx.sparks;
     ai.carDestroyParticle = fx.wreck;
-    ai.waypointsEasy = {{0, 3}, {-3, 1.5f}, {3, 1.5f}, {3, 4.5f}, {-3, 4.5f}, {-3, 1.5f}};
-    ai.waypointsMedium = {{0, 3}, {-3.2f, 1.5f}, {3.2f, 1.5f}, {3.2f, 4.5f}, {-3.2f, 4.5f}, {-3.2f, 1.5f}};
-    ai.waypointsHard = {{0, 3}, {-3.4f, 1.5f}, {3.4f, 1.5f}, {3.4f, 4.5f}, {-3.4f, 4.5f}, {-3.4f, 1.5f}};
+    // Easy zig-zags across the top lane and back, slowly.
+    ai.waypointsEasy = {{-3, 1.5f}, {-1.5f, 4.5f}, {0, 1.5f}, {1.5f, 4.5f}, {3, 1.5f}, {3, 4.5f}, {-3, 4.5f}};
+    // Medium runs each gap there and back before it crosses, at the left edge.
+    ai.waypointsMedium = {{-3.2f, 1.5f}, {3.2f, 1.5f}, {-3.2f, 1.5f}, {-3.2f, 4.5f}, {3.2f, 4.5f}, {-3.2f, 4.5f}};
+    // Hard keeps to the gap below the lane, away from the water, three times there and back,
+    // and only looks into the gap above.
+    ai.waypointsHard = {{-3.4f, 1.5f}, {3.4f, 1.5f}, {-3.4f, 1.5f}, {3.4f, 1.5f}, {-3.4f, 1.5f}, {3.4f, 1.5f},
+                        {-3.4f, 1.5f}, {-3.4f, 4.3f}, {-1.4f, 4.3f}, {-1.4f, 1.5f}};
     level.aiController = Handle<Level_08_Ai_new>(&ai);
     level.AiMananager = holder.handle();
 }

@@ -32,7 +32,7 @@ inline constexpr Vec2 kRedStart{0, -3}, kBlueStart{0, 3};
 inline constexpr float kCarSpeed = 8;
 inline constexpr int kStartHealth = 100;
 // The cars' velocity fades fast: a ram's push carries a car a couple of units, not off the road.
-inline constexpr float kCarDrag = 12;
+inline constexpr float kCarDrag = 40;
 // Each side's joystick zone, in canvas units: its own half of the screen above (below, for
 // blue) the strip along its edge where the in-game buttons and its health sit.
 inline constexpr float kStickEdgeStrip = 130;
