@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/graphics/camera_component.hpp"
@@ -46,6 +47,15 @@ public:  // table cases drive matches through these too
         GameObject& group = *game()->Traffic.get();
         group.transform().setPosition(Vec3{x, 0, 0});
         sync();
+    }
+    // The computer's loop at a difficulty, for a test to lay out.
+    std::vector<Vec2>& loopOf(Difficulty d) {
+        switch (d) {
+            case Difficulty::Medium: return ai().waypointsMedium;
+            case Difficulty::Hard: return ai().waypointsHard;
+            case Difficulty::Easy: break;
+        }
+        return ai().waypointsEasy;
     }
     // The computer's car stays where tests put it: its loops emptied.
     void parkComputer() {
