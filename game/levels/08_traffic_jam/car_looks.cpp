@@ -123,15 +123,16 @@ ParticleSettings exhaustSmoke() {
     s.looping = true;
     s.playOnAwake = true;
     s.rateOverTime = 14;
-    s.startLifetime = {0.4f, 0.65f};
-    s.startSpeed = {0.8f, 1.4f};
+    // Blown back along the road (the air runs past at the road's speed).
+    s.startLifetime = {0.35f, 0.55f};
+    s.startSpeed = {3.0f, 4.0f};
     s.startSize = {0.12f, 0.2f};
     s.startColor = Color::rgb(200, 204, 212, 150);
     s.space = SimulationSpace::World;
     s.maxParticles = 24;
     s.shape = EmitterShape::Cone;
-    s.coneAngle = 14;
-    s.drag = 1.5f;
+    s.coneAngle = 10;
+    s.drag = 2.0f;
     s.look = ParticleLook::Circle;
     s.colorOverLifetime = {{0, Colors::white}, {1, Colors::white.withAlpha(0)}};
     s.sizeOverLifetime = {{0, 1}, {1, 2.6f}};
@@ -179,6 +180,26 @@ ParticleSettings wreckSmoke() {
     s.look = ParticleLook::Circle;
     s.colorOverLifetime = {{0, Colors::white}, {0.7f, Colors::white.withAlpha(0.6f)}, {1, Colors::white.withAlpha(0)}};
     s.sizeOverLifetime = {{0, 0.8f}, {1, 2.2f}};
+    return s;
+}
+
+ParticleSettings waterSplash() {
+    ParticleSettings s;
+    s.duration = 0.2f;
+    s.looping = false;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 26}};
+    s.maxParticles = 26;
+    s.shape = EmitterShape::Circle;
+    s.radius = 0.45f;
+    s.startLifetime = {0.45f, 0.8f};
+    s.startSpeed = {1.5f, 3.5f};
+    s.startSize = {0.14f, 0.32f};
+    s.palette = {Colors::white, Color::rgb(190, 226, 250), Color::rgb(120, 186, 232)};
+    s.drag = 3;
+    s.look = ParticleLook::Circle;
+    s.colorOverLifetime = {{0, Colors::white}, {0.6f, Colors::white.withAlpha(0.8f)}, {1, Colors::white.withAlpha(0)}};
+    s.sizeOverLifetime = {{0, 0.6f}, {0.4f, 1.2f}, {1, 0.5f}};
     return s;
 }
 

@@ -40,10 +40,12 @@ void drawTrafficCar(GameObject& look, TrafficKind kind);
 // The dents and soot over a car of `size`, drawn clear until a crash shows them.
 void drawDamage(GameObject& overlay, Vec2 size);
 
-// The exhaust's steady puffs, the burst of sparks of a crash and the wreck's smoke.
+// The exhaust's steady puffs, the burst of sparks of a crash, the wreck's smoke and the
+// spray of a car going into the water.
 ParticleSettings exhaustSmoke();
 ParticleSettings crashSparks();
 ParticleSettings wreckSmoke();
+ParticleSettings waterSplash();
 
 // The picture of the game for the list and the mode panel.
 SpriteRecipe picture();

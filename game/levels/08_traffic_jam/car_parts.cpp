@@ -5,6 +5,7 @@
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/levels/08_traffic_jam/car_looks.hpp"
 
 namespace fo::game::car_parts {
 
@@ -44,7 +45,10 @@ void sink(GameObject& car, bool down) {
         rb->setVelocity({0, 0});
         rb->setSimulated(false);
     }
-    const float y = car.transform().position().y + (down ? -kDropDistance : kDropDistance);
+    const Vec2 at = car.transform().position2D();
+    ParticleSystem::spawnBurst(car.scene(), at + Vec2{0, down ? -0.8f : 0.8f}, car_looks::waterSplash(),
+                               car_looks::kSparkOrder);
+    const float y = at.y + (down ? -kDropDistance : kDropDistance);
     tween::sequence(car)
         .append(tween::moveY(car, y, kDropTime).setEase(Ease::OutQuad))
         .append(tween::scaleTo(car, 0.0f, kShrinkTime).setEase(Ease::InQuad));

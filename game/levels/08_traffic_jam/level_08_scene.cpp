@@ -67,9 +67,10 @@ void buildRoad(GameObject& root, Level_08& level) {
         for (float s : {-1.0f, 1.0f}) {
             box(marks, {x + kTile * 0.25f, s * (kRoadHalf - 0.1f)}, {kTile * 0.5f, 0.2f}, kKerbRed, kMarkOrder);
             box(marks, {x + kTile * 0.75f, s * (kRoadHalf - 0.1f)}, {kTile * 0.5f, 0.2f}, kLine, kMarkOrder);
-            for (float d : {1.0f, 2.1f})
-                bar(marks, {x + kTile * (d > 1.5f ? 0.55f : 0.1f), s * (kRoadHalf + d)},
-                    {x + kTile * (d > 1.5f ? 0.85f : 0.4f), s * (kRoadHalf + d)}, 0.07f, kWaterLight, kWaveOrder);
+            // Ripples in rows out to the tallest screen's ends, every other row shifted.
+            for (int row = 0; row < 4; ++row)
+                box(marks, {x + kTile * (row % 2 ? 0.7f : 0.25f), s * (kRoadHalf + 1.0f + 1.1f * float(row))},
+                    {kTile * 0.3f, 0.07f}, kWaterLight, kWaveOrder);
         }
     }
     for (float s : {-1.0f, 1.0f}) box(bed, {0, s * (kRoadHalf - 0.32f)}, {16, 0.07f}, kLine, kMarkOrder);
