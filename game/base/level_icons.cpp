@@ -49,18 +49,6 @@ SpriteRecipe seaBattle() {
     return r;
 }
 
-SpriteRecipe trafficJam() {
-    SpriteRecipe r = tile(Color::rgb(80, 84, 96));
-    r.add(SpriteLine{{0, -0.85f}, {0, -0.45f}, 0.06f, kGold});
-    r.add(SpriteLine{{0, -0.2f}, {0, 0.2f}, 0.06f, kGold});
-    r.add(SpriteLine{{0, 0.45f}, {0, 0.85f}, 0.06f, kGold});
-    r.add(SpriteRoundedRect{Rect{-0.7f, -0.7f, 0.45f, 0.8f}, 0.12f, kRedSide});
-    r.add(SpriteRect{Rect{-0.62f, -0.2f, 0.29f, 0.18f}, Color::rgb(200, 230, 255)});
-    r.add(SpriteRoundedRect{Rect{0.25f, -0.1f, 0.45f, 0.8f}, 0.12f, kBlueSide});
-    r.add(SpriteRect{Rect{0.33f, 0.02f, 0.29f, 0.18f}, Color::rgb(200, 230, 255)});
-    return r;
-}
-
 SpriteRecipe moneyGrabber() {
     SpriteRecipe r = tile(Color::rgb(60, 150, 110));
     r.add(SpriteRoundedRect{Rect{-0.8f, 0.1f, 1.0f, 0.55f}, 0.08f, Color::rgb(150, 220, 160)});
@@ -188,7 +176,7 @@ SpriteRecipe dalgona() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SeaBattle", seaBattle},         {"TrafficJam", trafficJam},
+        {"SeaBattle", seaBattle},
         {"MoneyGrabber", moneyGrabber},
         {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
