@@ -117,7 +117,8 @@ void crate(GameObject& g, Vec2 size) {
 }
 
 void robotBack(GameObject& g) {
-    disc(g, {0, 0.1f}, 0.95f, kShadow, kRobotBody - 1);
+    roundedBox(g, {0.08f, 0.3f}, {1.7f, 0.7f}, 0.3f, kShadow, kRobotBody - 1);
+    roundedBox(g, {0.08f, -0.18f}, {1.12f, 0.94f}, 0.26f, kShadow, kRobotBody - 1);
     roundedBox(g, {0, 0.42f}, {1.7f, 0.62f}, 0.28f, kMetalDark, kRobotBody);
     roundedBox(g, {0, 0.46f}, {1.56f, 0.5f}, 0.24f, kMetal, kRobotBody);
     roundedBox(g, {0, -0.08f}, {1.12f, 0.94f}, 0.26f, kMetalDark, kRobotBody + 1);

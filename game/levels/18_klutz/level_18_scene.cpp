@@ -165,11 +165,14 @@ void buildBounds(GameObject& root, Level_18& level, Level_18_Robot& robot) {
     robot.robotLight_Red = red.handle();
     for (bool bottom : {true, false}) {
         const char* end = bottom ? "RedEnd" : "BlueEnd";
-        GameObject& housing = child(bounds, std::string(end) + "Signal");
+        // Between red's joystick and the in-game buttons; across from blue's joystick, clear
+        // of the robot at the top of the track.
+        const float x = bottom ? kRedSignalX : kBlueSignalX;
+        GameObject& housing = child(bounds, std::string(end) + "Signal", {x, 0});
         pics::signalHousing(housing);
-        GameObject& g = child(green, end);
+        GameObject& g = child(green, end, {x, 0});
         pics::lamp(g, true);
-        GameObject& r = child(red, end);
+        GameObject& r = child(red, end, {x, 0});
         pics::lamp(r, false);
         auto& list = bottom ? level.bottomSignals : level.topSignals;
         for (GameObject* o : {&housing, &g, &r}) {

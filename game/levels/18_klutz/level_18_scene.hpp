@@ -36,6 +36,8 @@ inline constexpr float kMovementSpeed = 5;
 // The edge triggers fill everything beyond the view, from where a runner meets one with its
 // middle on the edge: a runner left far behind in one step is still inside.
 inline constexpr float kEdgeTriggerDepth = 30;
+// Where each end's signal lamps sit across the view.
+inline constexpr float kRedSignalX = 0.35f, kBlueSignalX = -2.3f;
 // Each side's joystick takes a square in its own corner, in canvas units.
 inline constexpr float kStickZone = 340;
 
