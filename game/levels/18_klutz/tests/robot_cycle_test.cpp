@@ -98,6 +98,40 @@ TEST_F(KlutzTest, ARestartRunsOneFreshCycle) {
     EXPECT_FALSE(anyoneShot());
 }
 
+// A restart that reaches the controller during the countdown: the first green light still
+// waits for play to open, and the computer still sets off with it.
+TEST_F(KlutzTest, ARestartInTheCountdownStillWaitsForPlay) {
+    open();
+    chooseMode(true, Difficulty::Hard);
+    wait(0.5f);
+    game()->RestartGame();
+    step();
+    EXPECT_EQ(robot().phase(), Phase::Idle);
+    EXPECT_FALSE(ui().DetectInput());
+    ASSERT_TRUE(waitFor([this] { return ui().DetectInput(); }, 1.5f));
+    step();
+    EXPECT_EQ(robot().phase(), Phase::Green);
+    EXPECT_EQ(robot().runningRoutines(), 1u);
+    wait(1.6f);  // the computer's speed comes a countdown after the restart
+    EXPECT_TRUE(ai().makeMovement);
+    EXPECT_EQ(ai().moveSpeed, Level_18_AI::speedFor(Difficulty::Hard));
+    EXPECT_GT(blue().position().y, klutz_track::kStartY);
+}
+
+// A tournament game starts at once against the computer at Medium.
+TEST_F(KlutzTest, InATournamentTheRaceStartsAtOnce) {
+    // A start resets the tournament keys, so the running tournament is written after it.
+    prefs().setInt("isTornamentPvP", 0);
+    prefs().setInt("curTorVal", 10);
+    open();
+    EXPECT_FALSE(shown(ui().choicePanel));
+    EXPECT_TRUE(game()->playsComputer());
+    EXPECT_EQ(game()->aiDifficulty(), static_cast<int>(Difficulty::Medium));
+    ASSERT_TRUE(waitFor([this] { return robot().phase() == Phase::Green; }, 2.0f));
+    EXPECT_FALSE(shown(game()->blueController));
+    EXPECT_TRUE(shown(game()->allObstacles[0]));
+}
+
 TEST_F(KlutzTest, ARestartAfterTheDecisionChangesNothing) {
     start(false);
     until(6.0f);
