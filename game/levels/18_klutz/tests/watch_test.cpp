@@ -78,3 +78,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, Watch, ::testing::ValuesIn(kCases),
 
 }  // namespace
 }  // namespace fo::game::testing
+
+namespace fo::game::testing {
+namespace {
+
+// A scene whose computer is not wired: a shot still decides the match, in either mode.
+class WithoutAComputer : public KlutzTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        boot(0, [](GameObject& root) {
+            buildLevel18(root);
+            root.getComponent<Level_18>()->aiController = {};
+        });
+    }
+};
+
+TEST_P(WithoutAComputer, AShotStillDecidesTheMatch) {
+    const bool vsComputer = GetParam();
+    start(vsComputer);
+    until(6.0f);
+    hold("w");
+    ASSERT_TRUE(waitFor([this] { return red().isDead; }, 0.2f));
+    lift("w");
+    EXPECT_TRUE(blue().isWin);
+    wait(1.1f);
+    EXPECT_TRUE(shown(ui().BlueWinScreen));
+    EXPECT_EQ(rt().log().errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WithoutAComputer, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AgainstTheComputer" : "TwoPlayers"); });
+
+}  // namespace
+}  // namespace fo::game::testing
