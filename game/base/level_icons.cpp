@@ -80,15 +80,6 @@ SpriteRecipe rythmHammer() {
     return r;
 }
 
-SpriteRecipe klutz() {
-    SpriteRecipe r = tile(Color::rgb(120, 200, 230));
-    r.add(SpriteRoundedRect{Rect{-0.35f, -0.85f, 0.7f, 1.7f}, 0.2f, kInk});
-    r.add(SpriteCircle{{0, 0.5f}, 0.22f, kRedSide});
-    r.add(SpriteCircle{{0, 0.0f}, 0.22f, Color::rgb(110, 100, 60)});
-    r.add(SpriteCircle{{0, -0.5f}, 0.22f, Color::rgb(80, 220, 110)});
-    return r;
-}
-
 SpriteRecipe minesAreComing() {
     SpriteRecipe r = tile(Color::rgb(30, 90, 120));
     for (int i = 0; i < 8; ++i) {
@@ -179,7 +170,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"SeaBattle", seaBattle},
         {"MoneyGrabber", moneyGrabber},
         {"SwordThrow", swordThrow},
-        {"RythmHammer", rythmHammer},     {"Klutz", klutz},
+        {"RythmHammer", rythmHammer},
         {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},

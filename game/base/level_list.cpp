@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "game/base/level_icons.hpp"
-#include "game/base/pref_keys.hpp"
 #include "game/base/ui_style.hpp"
 
 namespace fo::game {
@@ -105,7 +104,6 @@ LevelList allLevels() {
     // on players' devices. A game that is built carries its traits in its registration;
     // the ones here belong to games still to be built.
     LevelTraits raisedExit{.raisedExitButton = true};
-    LevelTraits exitAdvancesLayout{.exitCounterKey = std::string(keys::kKlutzLevel)};
     LevelTraits roomyWithRaisedExit{.raisedExitButton = true, .roomyCamera = true};
     LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
@@ -126,7 +124,7 @@ LevelList allLevels() {
         {"SwordThrow", "Sword Throw"},
         {"BombMan", "Bomb Man"},
         {"RythmHammer", "Rhythm Hammer", {}, {}, raisedExit},
-        {"Klutz", "Klutz", {}, {}, exitAdvancesLayout},
+        {"Klutz", "Klutz"},
         {"GlutonouGhost", "Gluttonous Ghost"},
         {"MinesAreComing", "Mines Are Coming"},
         {"SpaceKill", "Space Kill"},

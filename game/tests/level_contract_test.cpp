@@ -116,14 +116,6 @@ TEST_F(LevelTest, ExitTwiceRunsOnePanelAndOneReload) {
     EXPECT_TRUE(shown("Canvas/HomeSCreen"));
 }
 
-TEST_F(LevelTest, ExitFromTheRedLightGameAdvancesItsLayout) {
-    Level_Dummy* l = playing(17);
-    ASSERT_NE(l, nullptr);
-    prefs().setInt("Klutz_Level", 4);
-    l->ResetGame();
-    EXPECT_EQ(prefs().getInt("Klutz_Level"), 5);
-}
-
 TEST_F(LevelTest, BothModeButtonsInOneFrameStartOneMatch) {
     Level_Dummy* l = open(4);
     ASSERT_NE(l, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "engine/core/game_object.hpp"
 #include "game/base/level_icons.hpp"
@@ -60,18 +61,23 @@ TEST(LevelList, WhyNotOpenableNamesTheRangeAndTheBuiltOnes) {
 
 TEST(LevelList, AGameRegistersUnderItsKeyWithItsTraits) {
     LevelList list = allLevels();
-    int index = *list.indexOfKey("Klutz");
+    // A game still to come that the list keeps traits for, whichever that is now.
+    int index = -1;
+    for (int i = 0; i < list.size() && index < 0; ++i)
+        if (!(list.at(i)->traits == LevelTraits{})) index = i;
+    ASSERT_GE(index, 0) << "no game still to come keeps traits in the list";
+    const std::string key = list.at(index)->key;
     LevelTraits kept = list.at(index)->traits;
-    ASSERT_FALSE(kept == LevelTraits{});  // the counter of the game still to come
     // The template put on the number keeps the number's traits ...
     list.registerLevel(index, [](GameObject&) {});
     EXPECT_EQ(list.at(index)->traits, kept);
     // ... a game registered under the key brings its own.
     LevelList fresh = allLevels();
-    fresh.registerLevel({.key = "Klutz", .build = [](GameObject&) {}, .traits = {.raisedExitButton = true}});
+    const LevelTraits own{.exitCounterKey = key + "_Round"};
+    ASSERT_FALSE(own == kept);
+    fresh.registerLevel({.key = key, .build = [](GameObject&) {}, .traits = own});
     EXPECT_TRUE(fresh.built(index));
-    EXPECT_EQ(fresh.at(index)->traits, LevelTraits{.raisedExitButton = true});
-    EXPECT_TRUE(fresh.at(index)->traits.exitCounterKey.empty());
+    EXPECT_EQ(fresh.at(index)->traits, own);
 }
 
 TEST(LevelList, RegistrationFaultsAreNamed) {
