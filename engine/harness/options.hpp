@@ -24,7 +24,7 @@ struct Options {
     Action action = Action::Play;
     bool headless = false;
     std::optional<int> level;
-    // headless: run this long; otherwise until the replay ends. The benchmark plays each
+    // headless: run at least this long (a replay runs to its last command in any case). The benchmark plays each
     // mini-game this long; the soak plays this long in each cycle.
     std::optional<float> seconds;
     std::string replayPath, dumpPath, screenshotPath, dataDir;
