@@ -106,7 +106,6 @@ LevelList allLevels() {
     // the ones here belong to games still to be built.
     LevelTraits raisedExit{.raisedExitButton = true};
     LevelTraits exitAdvancesLayout{.exitCounterKey = std::string(keys::kKlutzLevel)};
-    LevelTraits roomyWithRaisedExit{.raisedExitButton = true, .roomyCamera = true};
     LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
         {"SeaBattle", "Sea Battle", {}, {}, asksForRating},
@@ -139,7 +138,7 @@ LevelList allLevels() {
         {"HappyDragons", "Happy Dragons"},
         {"Bowling", "Bowling"},
         {"PaintFight", "Paint Fight"},
-        {"Dalgona", "Dalgona", {}, {}, roomyWithRaisedExit},
+        {"Dalgona", "Dalgona"},
     };
     return LevelList(std::move(e));
 }
