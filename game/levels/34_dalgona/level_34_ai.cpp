@@ -36,6 +36,10 @@ void Level_34_AI::MakeMove() {
         log().debug("Level_34_AI: no needle to move");
         return;
     }
+    if (player->allOutSideCols.empty()) {
+        log().debug("Level_34_AI: the candy has no outline to cut");
+        return;
+    }
     f->setPath(PathFor(player->levelDalgonaName));
     f->setDistance(0);
     f->stop();
