@@ -131,16 +131,17 @@ Level_34_Pin& needle(GameObject& root, Level_34& level, Level_34_Player& player,
 
     const Color bead = red ? style::kRed : style::kBlue;
     const Color beadDeep = red ? style::kRedDeep : style::kBlueDeep;
-    bar(g, {0.05f, -0.6f}, {0.05f, kTipAhead - 0.1f}, 0.09f, kShadow, kNeedleShadow);
-    bar(g, {0, -0.62f}, {0, kTipAhead - 0.16f}, 0.08f, kSteelShade, kNeedleOrder);
-    bar(g, {-0.01f, -0.6f}, {-0.01f, kTipAhead - 0.18f}, 0.04f, kSteel, kNeedleOrder);
-    polygon(g, {{-0.04f, kTipAhead - 0.2f}, {0.04f, kTipAhead - 0.2f}, {0, kTipAhead}}, kSteelShade, kNeedleOrder);
-    ring(g, {0, -0.5f}, 0.05f, 0.09f, kSteelShade, kNeedleOrder);  // the eye
-    disc(g, {0.03f, -0.03f}, 0.25f, kShadow, kNeedleShadow);
-    disc(g, {}, 0.25f, beadDeep, kNeedleOrder + 1);
-    disc(g, {}, 0.2f, bead, kNeedleOrder + 1);
-    if (!red) ring(g, {}, 0.1f, 0.14f, Colors::white, kNeedleOrder + 1);
-    disc(g, {-0.07f, 0.07f}, 0.05f, Colors::white.withAlpha(0.7f), kNeedleOrder + 1);
+    bar(g, {0.06f, -0.78f}, {0.06f, kTipAhead - 0.1f}, 0.12f, kShadow, kNeedleShadow);
+    bar(g, {0, -0.8f}, {0, kTipAhead - 0.22f}, 0.11f, kSteelShade, kNeedleOrder);
+    bar(g, {-0.015f, -0.78f}, {-0.015f, kTipAhead - 0.24f}, 0.05f, kSteel, kNeedleOrder);
+    polygon(g, {{-0.055f, kTipAhead - 0.26f}, {0.055f, kTipAhead - 0.26f}, {0, kTipAhead}}, kSteelShade, kNeedleOrder);
+    polygon(g, {{-0.03f, kTipAhead - 0.26f}, {0.005f, kTipAhead - 0.26f}, {0, kTipAhead - 0.03f}}, kSteel, kNeedleOrder);
+    ring(g, {0, -0.64f}, 0.05f, 0.11f, kSteelShade, kNeedleOrder);  // the eye
+    disc(g, {0.04f, -0.04f}, 0.32f, kShadow, kNeedleShadow);
+    disc(g, {}, 0.32f, beadDeep, kNeedleOrder + 1);
+    disc(g, {}, 0.26f, bead, kNeedleOrder + 1);
+    if (!red) ring(g, {}, 0.13f, 0.18f, Colors::white, kNeedleOrder + 1);
+    disc(g, {-0.09f, 0.09f}, 0.07f, Colors::white.withAlpha(0.7f), kNeedleOrder + 1);
     GameObject& tip = child(g, "Tip", {0, kTipAhead});
 
     Level_34_Pin& pin = g.addComponent<Level_34_Pin>();
@@ -158,13 +159,13 @@ Level_34_Pin& needle(GameObject& root, Level_34& level, Level_34_Player& player,
 
 // A side's count of cracked pieces, in the corner at its owner's left hand.
 Handle<TextRenderer> count(GameObject& root, bool red) {
-    GameObject& badge = child(root, red ? "RedCount" : "BlueCount", red ? Vec2{-3.05f, -5.05f} : Vec2{3.05f, 9.05f});
+    GameObject& badge = child(root, red ? "RedCount" : "BlueCount", red ? Vec2{-2.9f, -5.05f} : Vec2{2.9f, 9.05f});
     if (!red) badge.transform().setLocalRotationZ(180);
-    roundedBox(badge, {}, {2.0f, 0.7f}, 0.35f, red ? style::kRed : style::kBlue, kCountOrder);
-    // A little cracked candy before the number.
-    disc(badge, {-0.66f, 0}, 0.22f, kCandyFace, kCountOrder + 1);
-    polygon(badge, {{-0.66f, 0.13f}, {-0.54f, -0.09f}, {-0.78f, -0.09f}}, kGroove, kCountOrder + 2);
-    GameObject& number = child(badge, "Count", {0.22f, 0});
+    roundedBox(badge, {}, {2.4f, 0.72f}, 0.36f, red ? style::kRed : style::kBlue, kCountOrder);
+    // A little candy with its star before the number.
+    disc(badge, {-0.86f, 0}, 0.24f, kCandyFace, kCountOrder + 1);
+    polygon(badge, {{-0.86f, 0.14f}, {-0.73f, -0.1f}, {-0.99f, -0.1f}}, kGroove, kCountOrder + 2);
+    GameObject& number = child(badge, "Count", {0.3f, 0});
     TextRenderer& t = text(number, "0", 0.4f, Colors::white, kCountOrder + 2);
     zoomsOnTrigger(number);
     return Handle<TextRenderer>(&t);
