@@ -1,4 +1,4 @@
-// The faults the rules as first written had, each mended and held here: a needle reaching
+// Faults this game guards against, each held here: a needle reaching
 // the other candy, shapes without an outline, stored shape numbers out of range, no shapes
 // or no crack sounds at all, and the follower a two-player match puts out of action instead
 // of removing.
