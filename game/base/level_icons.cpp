@@ -28,16 +28,6 @@ SpriteRecipe tile(Color bg) {
     return r;
 }
 
-std::vector<V> star(V c, float outer, float inner, int points = 5, float turn = 0) {
-    std::vector<V> p;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = turn + 1.5707963f + float(i) * 3.1415927f / float(points);
-        float rad = i % 2 ? inner : outer;
-        p.push_back({c.x + rad * std::cos(a), c.y + rad * std::sin(a)});
-    }
-    return p;
-}
-
 SpriteRecipe seaBattle() {
     SpriteRecipe r = tile(Color::rgb(40, 110, 190));
     r.add(SpritePolygon{{{-0.75f, -0.1f}, {0.75f, -0.1f}, {0.5f, -0.45f}, {-0.55f, -0.45f}}, Color::rgb(90, 96, 110)});
@@ -156,15 +146,6 @@ SpriteRecipe paintFight() {
     return r;
 }
 
-SpriteRecipe dalgona() {
-    SpriteRecipe r = tile(Color::rgb(120, 80, 60));
-    r.add(SpriteCircle{{0, 0}, 0.78f, Color::rgb(225, 170, 80)});
-    r.add(SpriteRing{{0, 0}, 0.7f, 0.78f, Color::rgb(190, 130, 50)});
-    r.add(SpritePolygon{star({0, 0}, 0.48f, 0.2f), Color::rgb(170, 110, 40)});
-    r.add(SpritePolygon{star({0, 0}, 0.4f, 0.16f), Color::rgb(235, 190, 110)});
-    return r;
-}
-
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SeaBattle", seaBattle},
@@ -175,7 +156,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
         {"Bowling", bowling},
-        {"PaintFight", paintFight},       {"Dalgona", dalgona},
+        {"PaintFight", paintFight},
     };
     return table;
 }

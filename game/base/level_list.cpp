@@ -104,7 +104,6 @@ LevelList allLevels() {
     // on players' devices. A game that is built carries its traits in its registration;
     // the ones here belong to games still to be built.
     LevelTraits raisedExit{.raisedExitButton = true};
-    LevelTraits roomyWithRaisedExit{.raisedExitButton = true, .roomyCamera = true};
     LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
         {"SeaBattle", "Sea Battle", {}, {}, asksForRating},
@@ -137,7 +136,7 @@ LevelList allLevels() {
         {"HappyDragons", "Happy Dragons"},
         {"Bowling", "Bowling"},
         {"PaintFight", "Paint Fight"},
-        {"Dalgona", "Dalgona", {}, {}, roomyWithRaisedExit},
+        {"Dalgona", "Dalgona"},
     };
     return LevelList(std::move(e));
 }

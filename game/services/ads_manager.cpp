@@ -309,7 +309,8 @@ void AdsManager::afterBetweenMatches(uint64_t token) {
     runtime().loadScene(name);
 }
 
-void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey, std::string question) {
+void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey, std::string question,
+                                std::function<void(Runtime&)> earned) {
     if (!beginFlow(Flow::Rewarded, "ShowRewardedAd")) return;
     panelQuestion_ = std::move(question);
     if (!network_->rewardedReady()) {
@@ -323,11 +324,12 @@ void AdsManager::ShowRewardedAd(std::function<void()> rewarded, std::string unlo
     Handle<Component> self(this);
     Runtime* rt = &runtime();
     network_->showRewarded({
-        [self, rt, sceneAtRequest, rewarded = std::move(rewarded), unlockKey] {
+        [self, rt, sceneAtRequest, rewarded = std::move(rewarded), unlockKey, earned = std::move(earned)] {
             // The reward is the player's whatever happened to the scene meanwhile; the
             // scene's own follow-up only runs if that scene is still there.
             if (!self.get()) return;
             if (!unlockKey.empty()) Services::of(*rt).prefs.setInt(unlockKey, 0);
+            if (earned) earned(*rt);
             rt->log().write("ad", "rewarded: reward earned");
             if (rt->sceneLoadCount() != sceneAtRequest) {
                 rt->log().write("ad", "rewarded: the scene that asked is gone; its callback is dropped");

@@ -65,9 +65,12 @@ public:
     // A rewarded ad; `rewarded` runs only when the reward is earned and only if the scene
     // that asked is still the one loaded. `unlockKey`, when given, is set to 0 on the
     // reward whatever scene is loaded by then.
-    // `question` is what the local panel asks (what the reward unlocks).
+    // `question` is what the local panel asks (what the reward unlocks). `earned`, when
+    // given, also runs on the reward whatever scene is loaded by then, before `rewarded`:
+    // what the reward buys for good (stored keys other than a lock's 0, the event that
+    // reports it). It is handed the runtime and must not reach into any scene.
     void ShowRewardedAd(std::function<void()> rewarded, std::string unlockKey = {},
-                        std::string question = kUnlockGameQuestion);
+                        std::string question = kUnlockGameQuestion, std::function<void(Runtime&)> earned = {});
     static constexpr const char* kUnlockGameQuestion = "Unlock this game?";
 
     void setNetwork(std::unique_ptr<AdNetwork> network);

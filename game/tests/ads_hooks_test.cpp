@@ -218,12 +218,14 @@ TEST_F(AdsTest, InGamePanelDoesNotReload) {
 
 TEST_F(AdsTest, ARewardAfterItsSceneIsGoneStillUnlocksButRunsNothing) {
     bool ran = false;
-    adsManager().ShowRewardedAd([&] { ran = true; }, "Ludo_Locked");
+    adsManager().ShowRewardedAd([&] { ran = true; }, "Ludo_Locked", AdsManager::kUnlockGameQuestion,
+                                [](Runtime& r) { Services::of(r).prefs.setInt("Bought", 1); });
     ui().ResetGame();
     step(2);
     FakeAdNetwork::reward(ads);
     EXPECT_FALSE(ran);
     EXPECT_EQ(prefs().getInt("Ludo_Locked", 1), 0);
+    EXPECT_EQ(prefs().getInt("Bought"), 1) << "what the reward buys is kept whatever the scene";
     EXPECT_TRUE(logged("ad", "its callback is dropped"));
 }
 

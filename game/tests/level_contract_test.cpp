@@ -232,7 +232,9 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
         int level;
         float size, y;
     };
-    for (Case c : {Case{3, 5, 0}, Case{16, 5, 0}, Case{30, 6, -1}}) {
+    // Number 16 keeps the raised exit of the game still to come there; number 30's game is
+    // built and brings its own traits, so the template game there is plain.
+    for (Case c : {Case{3, 5, 0}, Case{16, 5, 0}, Case{30, 5, 0}}) {
         boot();
         Level_Dummy* l = open(c.level);
         ASSERT_NE(l, nullptr);
@@ -242,7 +244,7 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
         EXPECT_FLOAT_EQ(cam->transform().localPosition.y, c.y) << c.level;
         EXPECT_FLOAT_EQ(l->AdjustedSize(), c.size);
         auto* r = ui().resetButton->gameObject().getComponent<RectTransform>();
-        const bool raised = c.level == 16 || c.level == 30;
+        const bool raised = c.level == 16;
         EXPECT_EQ(r->anchoredPosition, panelPlacement({.raisedExitButton = raised}).exit.offset) << c.level;
     }
 }

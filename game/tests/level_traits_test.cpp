@@ -8,7 +8,7 @@
 namespace fo::game::testing {
 namespace {
 
-// "PingPong" (number 1) comes with every trait; "Dalgona" (number 30, roomy with a raised
+// "PingPong" (number 1) comes with every trait; "RythmHammer" (number 16, with a raised
 // exit while it is not built) comes as a plain game.
 LevelList listWithMovedTraits() {
     LevelList list = allLevels();
@@ -17,7 +17,7 @@ LevelList listWithMovedTraits() {
                     .exitCounterKey = "PingPong_Round",
                     .asksForRating = true};
     list.registerLevel({.key = "PingPong", .build = buildLevelDummy, .picture = drawLevelDummy, .traits = all});
-    list.registerLevel({.key = "Dalgona", .build = buildLevelDummy, .picture = drawLevelDummy});
+    list.registerLevel({.key = "RythmHammer", .build = buildLevelDummy, .picture = drawLevelDummy});
     return list;
 }
 
@@ -55,7 +55,7 @@ TEST_F(LevelTraitsTest, AGameAskingForARatingGetsThePromptInPlaceOfTheAd) {
 }
 
 TEST_F(LevelTraitsTest, AGameRegisteredAtASpecialNumberIsPlainUnlessItSaysSo) {
-    Level_Dummy* l = open(30);
+    Level_Dummy* l = open(16);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(exitButtonPlace(), PanelPlacement::rightEdgeMiddle().exit.offset);
     EXPECT_FLOAT_EQ(cameraSize(), 5);
