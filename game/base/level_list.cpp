@@ -107,9 +107,8 @@ LevelList allLevels() {
     LevelTraits raisedExit{.raisedExitButton = true};
     LevelTraits exitAdvancesLayout{.exitCounterKey = std::string(keys::kKlutzLevel)};
     LevelTraits roomyWithRaisedExit{.raisedExitButton = true, .roomyCamera = true};
-    LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
-        {"SeaBattle", "Sea Battle", {}, {}, asksForRating},
+        {"SeaBattle", "Sea Battle"},
         {"PingPong", "Ping Pong"},
         {"SpinWar", "Spin War"},
         {"KnifeHit", "Knife Hit"},
