@@ -38,17 +38,6 @@ std::vector<V> star(V c, float outer, float inner, int points = 5, float turn = 
     return p;
 }
 
-SpriteRecipe seaBattle() {
-    SpriteRecipe r = tile(Color::rgb(40, 110, 190));
-    r.add(SpritePolygon{{{-0.75f, -0.1f}, {0.75f, -0.1f}, {0.5f, -0.45f}, {-0.55f, -0.45f}}, Color::rgb(90, 96, 110)});
-    r.add(SpriteRect{Rect{-0.35f, -0.1f, 0.5f, 0.25f}, kSteel});
-    r.add(SpriteLine{{-0.1f, 0.15f}, {-0.1f, 0.65f}, 0.07f, kInk});
-    r.add(SpritePolygon{{{-0.1f, 0.65f}, {0.3f, 0.55f}, {-0.1f, 0.45f}}, kRedSide});
-    r.add(SpriteLine{{-0.8f, -0.62f}, {-0.3f, -0.62f}, 0.08f, kWhite});
-    r.add(SpriteLine{{0.1f, -0.75f}, {0.7f, -0.75f}, 0.08f, kWhite});
-    return r;
-}
-
 SpriteRecipe trafficJam() {
     SpriteRecipe r = tile(Color::rgb(80, 84, 96));
     r.add(SpriteLine{{0, -0.85f}, {0, -0.45f}, 0.06f, kGold});
@@ -211,7 +200,7 @@ SpriteRecipe dalgona() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SeaBattle", seaBattle},         {"TrafficJam", trafficJam},
+        {"TrafficJam", trafficJam},
         {"MoneyGrabber", moneyGrabber},
         {"Tank", tank},                   {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},     {"Klutz", klutz},
