@@ -57,6 +57,7 @@ bool Level_01_Item::Press(Vec2 world) {
     PrepareForGrid();
     offset = transform().position2D() - world;
     setOrder(kDragOrder);
+    if (ShipPicture* p = myRenderer.get()) p->color.a = kDragAlpha;
     grid->TrigggersOnOff(true);
     if (Level_01* l = grid->level.get()) l->Play(l->pickClip);
     return true;
@@ -106,6 +107,7 @@ void Level_01_Item::Release() {
     if (!isDrag || !grid) return;
     isDrag = false;
     finger_ = -1;
+    if (ShipPicture* p = myRenderer.get()) p->color.a = 1;
     if (isInGrid) {
         isPlaced = true;
         SnapInGrid(transform().position2D());
@@ -150,8 +152,6 @@ void Level_01_Item::onRelease(const PointerEventData& e) {
     // A lift the gate cancelled still puts the ship down: nothing stays held.
     if (isDrag && e.pointerId == finger_) Release();
 }
-
-void Level_01_Item::onDisable() { GatedPointer::onDisable(); }
 
 // --- The grid's calls -------------------------------------------------------------------------
 

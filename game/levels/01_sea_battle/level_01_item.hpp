@@ -28,6 +28,7 @@ public:
     static constexpr float kReturnSeconds = 0.25f;
     static constexpr int kDragOrder = 100;
     static constexpr float kFleetAlpha = 0.25f;  // red's hidden fleet, as red sees it against the computer
+    static constexpr float kDragAlpha = 0.6f;    // held: the cells' colours show through
 
     struct Size {
         int x = 1, y = 1;
@@ -78,7 +79,6 @@ public:
     Vec2 yRange() const;
 
     void awake() override;
-    void onDisable() override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_01_Item"; }
 

@@ -82,7 +82,7 @@ Side sideOf(bool red) {
 
 // A ship of `cells` cells lying along x, its middle at the origin, bow to the right.
 SpriteRecipe shipSprite(int cells, Color hull, Color deck, Color detail, Color gun) {
-    const float L = kPitch * float(cells), x0 = -L / 2 + 0.04f, x1 = L / 2 - 0.03f, hh = 0.23f;
+    const float L = kPitch * float(cells), x0 = -L / 2 + 0.04f, x1 = L / 2 - 0.03f, hh = 0.2f;
     auto outline = [&](float in) {
         return std::vector<Vec2>{{x0 + 0.08f + in, -hh + in}, {x1 - 0.26f, -hh + in}, {x1 - in * 1.6f, 0},
                                  {x1 - 0.26f, hh - in},       {x0 + 0.08f + in, hh - in}, {x0 + in, hh - 0.08f},
@@ -255,14 +255,16 @@ SideParts buildSide(GameObject& root, Level_01& level, bool red) {
     GameObject& frame = sideFrame(root, (name + "Side").c_str(), red);
     GameObject& panelUI = child(frame, name + "PlacementPanelUI");
     // The dock: a card over the other half's grid band (over red's fleet, dimly seen
-    // through it, while blue places), with the ships on it and its player's line below them.
+    // through it, while blue places) with the ships on it; it goes with them once every
+    // ship is on the grid.
     const float bandMiddle = (kGridNear + kGridOuter) / 2;
-    ShapeRenderer& card = roundedBox(child(panelUI, "Card", {0, bandMiddle}), {}, {kPitch * 10 + 0.4f, kPitch * 10 + 0.3f},
-                                     0.3f, kCard, red ? kRedCard : kBlueCard);
-    card.outlineColor = side.main;
-    card.outlineWidth = 0.06f;
     GameObject& ships = child(panelUI, "shipsPanel", {0, kPanelY});
     ships.transform().localScale = {kPanelScale, kPanelScale, 1};
+    ShapeRenderer& card = roundedBox(child(ships, "Card", {0, (bandMiddle - kPanelY) / kPanelScale}), {},
+                                     Vec2{kPitch * 10 + 0.4f, kPitch * 10 + 0.3f} / kPanelScale, 0.3f / kPanelScale,
+                                     kCard, red ? kRedCard : kBlueCard);
+    card.outlineColor = side.main;
+    card.outlineWidth = 0.06f / kPanelScale;
     text(child(ships, "Title", {0, 2.2f}), red ? "RED FLEET" : "BLUE FLEET", 0.42f, side.light,
          (red ? kRedCard : kBlueCard) + 1);
     grid.shipsPanel = ships.handle();
@@ -272,8 +274,9 @@ SideParts buildSide(GameObject& root, Level_01& level, bool red) {
         grid.myItems.push_back(Handle<Level_01_Item>(&s));
         parts.ships.push_back(&s);
     }
-    TextRenderer& status = text(child(panelUI, "Status", {0, kStatusY}), grid.placeHint, 0.32f, Colors::white,
-                                (red ? kRedCard : kBlueCard) + 1);
+    GameObject& statusLine = child(panelUI, "Status", {0, kStatusY});
+    roundedBox(statusLine, {}, {6.2f, 0.62f}, 0.3f, kCard, (red ? kRedCard : kBlueCard) + 1);
+    TextRenderer& status = text(statusLine, grid.placeHint, 0.32f, Colors::white, (red ? kRedCard : kBlueCard) + 2);
     grid.statusText = Handle<TextRenderer>(&status);
     grid.RandomButton = Handle<Level_01_Button>(
         &panelButton(panelUI, level, "RandomButton", "RANDOM", {-1.5f, 0}, style::kGold, style::kInk));
@@ -294,7 +297,7 @@ SideParts buildSide(GameObject& root, Level_01& level, bool red) {
 Handle<GameObject> banner(GameObject& root, const char* name, const std::string& line, bool red, Color color) {
     GameObject& frame = sideFrame(root, name, red);
     roundedBox(frame, {}, {6.6f, 0.7f}, 0.3f, kCard, kRedCard);
-    text(child(frame, "Text"), line, 0.32f, color, kRedCard + 1);
+    text(child(frame, "Text"), line, 0.28f, color, kRedCard + 1);
     frame.setActive(false);
     return frame.handle();
 }
