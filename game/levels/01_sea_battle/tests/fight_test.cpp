@@ -133,6 +133,25 @@ TEST_F(FightTest, AgainstTheComputerRedSeesItsOwnFleetFaintlyUntilAShipSinks) {
     EXPECT_FLOAT_EQ(s.myRenderer->color.a, 1);
 }
 
+TEST_F(FightTest, AShipWithACellPointThatFoundNoCellIsNeverRevealedAndTheComputerPassesTheGap) {
+    toTheFight(true, Difficulty::Hard);
+    Level_01_Item& s = ship(true, 2);  // three cells
+    Level_01_Cell& first = *s.myCells[0].get();
+    Level_01_Cell& last = *s.myCells[2].get();
+    s.myCells[1] = {};
+    first.isHit = true;
+    s.CheckMyCellsToReavelMe();
+    EXPECT_FALSE(s.isReveal);
+    ai().ShipCheck(first);
+    EXPECT_EQ(ai().nextHitCell.get(), &last);
+    last.isHit = true;
+    s.CheckMyCellsToReavelMe();
+    EXPECT_FALSE(s.isReveal) << "a gap in its cells is not a sunk ship";
+    ai().isHit = false;
+    ai().ShipCheck(last);
+    EXPECT_FALSE(ai().isHit);
+}
+
 TEST_F(FightTest, TheEighteenthHitDecidesOnceAndARestartBeforeTheWinScreenDoesNothing) {
     Level_01& g = toTheFight(false);
     std::vector<Level_01_Cell*> ships = unfired(false, true);
