@@ -1,9 +1,10 @@
 // A ship: a row of cell points (its direct children, one a cell, in order from its stern)
 // that lies horizontally and is never turned. It is dragged from its side's ship panel
-// onto the side's grid, where it snaps so that its first cell point sits on a cell; let go
-// outside the grid it sails back to the panel in 0.25 s. Once it has entered the grid it
-// stays on it. Before it goes onto the grid (a drag or a layout) it takes the grid's own
-// frame: no scale, no turn, and a parent that stays shown.
+// onto the side's grid, where it snaps so that its first cell point sits on a cell from the
+// moment the finger brings it over the cells; let go short of the grid it sails back to the
+// panel in 0.25 s. Once it has entered the grid it stays on it. Before it goes onto the
+// grid (a drag or a layout) it takes the grid's own frame: no scale, no turn, and a parent
+// that stays shown.
 //
 // Only one ship of a grid is dragged at a time: a second finger on another ship of the same
 // grid is refused, so a drop never turns off the cells under a ship still held. Keys carry

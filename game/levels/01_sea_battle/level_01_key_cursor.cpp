@@ -81,7 +81,7 @@ void Level_01_KeyCursor::place(int dx, int dy, bool button, bool second) {
         if (button || second) drop();
         const float mid = (ship->leftVal + ship->rightVal) / 2;
         const float length = ship->rightVal - ship->leftVal + grid->cellSize;
-        showFrame(ship->transform().position2D() + Vec2{mid, 0}, {length, grid->cellSize}, 0);
+        showFrame(ship->transform().position2D() + Vec2{mid, 0}, {length, grid->cellSize});
         return;
     }
     const int n = choiceCount();
@@ -124,8 +124,8 @@ void Level_01_KeyCursor::place(int dx, int dy, bool button, bool second) {
     }
     if (const Level_01_Item* s = carried.get()) {
         const float mid = (s->leftVal + s->rightVal) / 2;
-        showFrame(s->transform().position2D() + Vec2{mid, 0}, {s->rightVal - s->leftVal + grid->cellSize, grid->cellSize},
-                  0);
+        showFrame(s->transform().position2D() + Vec2{mid, 0},
+                  {s->rightVal - s->leftVal + grid->cellSize, grid->cellSize});
         return;
     }
     choice = std::clamp(choice, 0, choiceCount() - 1);
@@ -136,14 +136,14 @@ void Level_01_KeyCursor::place(int dx, int dy, bool button, bool second) {
         const Vec3 scale = t.lossyScale();
         const float mid = (s->leftVal + s->rightVal) / 2;
         const Vec2 at = t.transformPoint(Vec3{mid, 0, 0}).xy();
-        showFrame(at, Vec2{(s->rightVal - s->leftVal + grid->cellSize) * std::fabs(scale.x), grid->cellSize * std::fabs(scale.y)},
-                  0);
+        const float length = s->rightVal - s->leftVal + grid->cellSize;
+        showFrame(at, Vec2{length * std::fabs(scale.x), grid->cellSize * std::fabs(scale.y)});
         return;
     }
     const Level_01_Button* b = (choice == shipCount ? grid->RandomButton : grid->SaveButton).get();
     const PointerTarget2D* target = b ? b->target.get() : nullptr;
     if (!b || !target) return;
-    showFrame(b->transform().position2D(), target->size, 0);
+    showFrame(b->transform().position2D(), target->size);
 }
 
 void Level_01_KeyCursor::drop() {
@@ -160,15 +160,14 @@ void Level_01_KeyCursor::fire(int dx, int dy, bool button) {
     Level_01_Cell* cell = target->cellAt(column, row);
     if (!cell) return;
     if (button) l->CellTapped(*cell);
-    showFrame(cell->transform().position2D(), {target->cellSize, target->cellSize}, 0);
+    showFrame(cell->transform().position2D(), {target->cellSize, target->cellSize});
 }
 
-void Level_01_KeyCursor::showFrame(Vec2 at, Vec2 size, float turn) {
+void Level_01_KeyCursor::showFrame(Vec2 at, Vec2 size) {
     GameObject* h = highlight.get();
     if (!h) return;
     h->setActive(used_);
     h->transform().setPosition(Vec3{at, h->transform().position().z});
-    h->transform().setRotationZ(turn);
     if (ShapeRenderer* f = frame.get()) f->size = size + Vec2{kFrameMargin, kFrameMargin};
 }
 

@@ -44,7 +44,7 @@ private:
     Mode mode() const;
     void place(int dx, int dy, bool button, bool second);
     void fire(int dx, int dy, bool button);
-    void showFrame(Vec2 at, Vec2 size, float turn);
+    void showFrame(Vec2 at, Vec2 size);
     int choiceCount() const;
     Level_01_GridSystem* ownGrid() const;
     void drop();
