@@ -116,7 +116,8 @@ TEST_F(CommandLine, ListIsTabSeparatedWhenPiped) {
     std::istringstream lines(r.out);
     std::string first;
     std::getline(lines, first);
-    EXPECT_EQ(first, "0\tSeaBattle\tSea Battle\tnot built");
+    EXPECT_EQ(first, "0\tSeaBattle\tSea Battle\tbuilt");
+    EXPECT_NE(r.out.find("\n7\tTrafficJam\tTraffic Jam\tnot built\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n5\tTicTacToe\tTic Tac Toe\tbuilt\n"), std::string::npos) << r.out;
 }
 

@@ -28,17 +28,6 @@ SpriteRecipe tile(Color bg) {
     return r;
 }
 
-SpriteRecipe seaBattle() {
-    SpriteRecipe r = tile(Color::rgb(40, 110, 190));
-    r.add(SpritePolygon{{{-0.75f, -0.1f}, {0.75f, -0.1f}, {0.5f, -0.45f}, {-0.55f, -0.45f}}, Color::rgb(90, 96, 110)});
-    r.add(SpriteRect{Rect{-0.35f, -0.1f, 0.5f, 0.25f}, kSteel});
-    r.add(SpriteLine{{-0.1f, 0.15f}, {-0.1f, 0.65f}, 0.07f, kInk});
-    r.add(SpritePolygon{{{-0.1f, 0.65f}, {0.3f, 0.55f}, {-0.1f, 0.45f}}, kRedSide});
-    r.add(SpriteLine{{-0.8f, -0.62f}, {-0.3f, -0.62f}, 0.08f, kWhite});
-    r.add(SpriteLine{{0.1f, -0.75f}, {0.7f, -0.75f}, 0.08f, kWhite});
-    return r;
-}
-
 SpriteRecipe moneyGrabber() {
     SpriteRecipe r = tile(Color::rgb(60, 150, 110));
     r.add(SpriteRoundedRect{Rect{-0.8f, 0.1f, 1.0f, 0.55f}, 0.08f, Color::rgb(150, 220, 160)});
@@ -148,7 +137,6 @@ SpriteRecipe paintFight() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SeaBattle", seaBattle},
         {"MoneyGrabber", moneyGrabber},
         {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},

@@ -106,7 +106,7 @@ LevelList allLevels() {
     LevelTraits raisedExit{.raisedExitButton = true};
     LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
-        {"SeaBattle", "Sea Battle", {}, {}, asksForRating},
+        {"SeaBattle", "Sea Battle"},
         {"PingPong", "Ping Pong"},
         {"SpinWar", "Spin War"},
         {"KnifeHit", "Knife Hit"},

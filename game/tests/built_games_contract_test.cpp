@@ -52,6 +52,7 @@ void PrintTo(const Stats& s, std::ostream* os) {
 
 constexpr const char* kRestart = "Canvas/inGamePanel/restartButton";
 constexpr const char* kExit = "Canvas/inGamePanel/resetButton";
+constexpr const char* kRateLater = "Canvas/rateUsScreen/Card/LaterBtn";
 // The win screen stays three seconds, the panel after it three more: time enough to leave.
 constexpr float kLeaveWithin = 10.0f;
 
@@ -83,9 +84,15 @@ public:
         l.currentState = GameState::GameOver;
         l.ShowWinner(winner);
     }
-    // Runs until the scene has been loaded again and shows the home screen.
+    // Runs until the scene has been loaded again and shows the home screen. A game that asks
+    // for a rating after its match holds the reload for the player's answer: "Later".
     bool backHome(uint64_t loadsBefore) {
-        return waitFor([&] { return rt().sceneLoadCount() > loadsBefore && shown(ui().HomeSCreen); }, kLeaveWithin);
+        return waitFor(
+            [&] {
+                if (shown("Canvas/rateUsScreen") && !engine->whyPressMisses(kRateLater)) press(kRateLater);
+                return rt().sceneLoadCount() > loadsBefore && shown(ui().HomeSCreen);
+            },
+            kLeaveWithin);
     }
 };
 

@@ -27,7 +27,9 @@ protected:
         // Some games built, some still to come, the product's drawings for all.
         levels = [] {
             LevelList list = allLevels();
-            for (int i : {0, 1, 2, 3, 5, 6, 7, 9, 10, 12, 14, 17, 24, 25, 28, 30}) list.registerLevel(i, buildLevelDummy);
+            // The first game with its own traits: a win in it asks for a rating.
+            list.registerLevel({.key = "SeaBattle", .build = buildLevelDummy, .traits = productLevelList().at(0)->traits});
+            for (int i : {1, 2, 3, 5, 6, 7, 9, 10, 12, 14, 17, 24, 25, 28, 30}) list.registerLevel(i, buildLevelDummy);
             return list;
         };
     }

@@ -22,6 +22,19 @@
 
 namespace fo::game::testing {
 
+// The test level list with the first game's number carrying the traits the product gives
+// it (a win there asks for a rating), which a built game brings in its registration and the
+// template on that number would not have: for the tests of what those traits do.
+inline LevelList testLevelListWithTheFirstGamesTraits() {
+    LevelList list = allLevels();
+    const LevelList product = productLevelList();
+    const LevelEntry& first = *product.at(0);
+    list.registerLevel({.key = first.key, .build = buildLevelDummy, .picture = drawLevelDummy, .traits = first.traits});
+    LevelList rest = testLevelList();
+    for (int i = 1; i < list.size(); ++i) list.registerLevel(i, rest.at(i)->build, rest.at(i)->picture, rest.at(i)->howToPlay);
+    return list;
+}
+
 class GameFixture : public HeadlessGameTest {
 protected:
     FakeAdNetwork::State ads;

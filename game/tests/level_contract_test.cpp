@@ -284,6 +284,7 @@ TEST_F(LevelTest, RatingPromptReplacesTheAdAfterAFirstLevelWinUntilRated) {
         int level, rateUs;
         bool prompt;
     };
+    levels = testLevelListWithTheFirstGamesTraits;
     for (Case c : {Case{0, 0, true}, Case{0, 1, false}, Case{1, 0, false}}) {
         boot({}, [&](PrefStore& p) { p.setInt("RateUs", c.rateUs); });
         Level_Dummy* l = playing(c.level);

@@ -41,6 +41,7 @@ protected:
     std::shared_ptr<FakeReviewService> review = std::make_shared<FakeReviewService>();
 
     void SetUp() override {
+        levels = testLevelListWithTheFirstGamesTraits;
         boot();
         installReviewService(rt(), review);
     }
