@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,8 +118,12 @@ TEST_F(CommandLine, ListIsTabSeparatedWhenPiped) {
     std::string first;
     std::getline(lines, first);
     EXPECT_EQ(first, "0\tSeaBattle\tSea Battle\tbuilt");
-    EXPECT_NE(r.out.find("\n7\tTrafficJam\tTraffic Jam\tnot built\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n5\tTicTacToe\tTic Tac Toe\tbuilt\n"), std::string::npos) << r.out;
+    // Every line: number, key, title, state, split by tabs (games still to come say so).
+    const std::regex row("[0-9]+\t[A-Za-z]+\t[^\t\n]+\t(built|not built)");
+    int rows = 1;
+    for (std::string line; std::getline(lines, line); ++rows) EXPECT_TRUE(std::regex_match(line, row)) << line;
+    EXPECT_EQ(rows, 31);
 }
 
 TEST(LevelTable, LinesTheFieldsUpUnderTheHeader) {

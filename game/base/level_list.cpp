@@ -104,7 +104,6 @@ LevelList allLevels() {
     // on players' devices. A game that is built carries its traits in its registration;
     // the ones here belong to games still to be built.
     LevelTraits raisedExit{.raisedExitButton = true};
-    LevelTraits asksForRating{.asksForRating = true};
     std::vector<LevelEntry> e = {
         {"SeaBattle", "Sea Battle"},
         {"PingPong", "Ping Pong"},
