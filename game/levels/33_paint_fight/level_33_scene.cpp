@@ -41,7 +41,6 @@ enum Order {
     kPaint = -90,
     kSeams = -80,
     kPowers = 0,
-    kRollerShadow = 9,
     kRollers = 10,
     kHud = 40,
 };
@@ -107,7 +106,6 @@ Level_33_PaintRoller& buildRoller(GameObject& root, Level_33& level, bool red) {
     roller._rb = Handle<Rigidbody2D>(&rb);
     g.addComponent<CircleCollider2D>().setRadius(kRollerRadius);
 
-    disc(g, {0.05f, -0.07f}, 0.56f, kShadow, kRollerShadow);
     GameObject& base = child(g, "Base");
     base.transform().setLocalRotationZ(roller.startFacing);
     roller._base = base.handle();

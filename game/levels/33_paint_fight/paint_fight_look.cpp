@@ -34,8 +34,9 @@ void addRoller(GameObject& base, Color paint, Color deep, Color light, int order
     bar(base, {0, -0.42f}, {0, -0.56f}, 0.07f, kFrame, order);
     roundedBox(base, {0, -0.7f}, {0.17f, 0.3f}, 0.08f, kGrip, order + 1);
     roundedBox(base, {0, -0.64f}, {0.07f, 0.1f}, 0.03f, Colors::white.withAlpha(0.5f), order + 2);
-    // The roller: a white rim so it shows on its own paint, its deep edge, the soaked face
-    // and a highlight.
+    // The roller: a soft shadow, a white rim so it shows on its own paint, its deep edge,
+    // the soaked face and a highlight.
+    roundedBox(base, {}, {kRollerWidth + 0.22f, kRollerDepth + 0.22f}, 0.2f, kShadow, order);
     roundedBox(base, {}, {kRollerWidth + 0.1f, kRollerDepth + 0.1f}, 0.14f, Colors::white, order + 1);
     roundedBox(base, {}, {kRollerWidth, kRollerDepth}, 0.1f, deep, order + 2);
     roundedBox(base, {0, 0.02f}, {kRollerWidth - 0.06f, kRollerDepth - 0.1f}, 0.08f, paint, order + 3);
@@ -57,12 +58,12 @@ void addSpeedTrail(GameObject& trail, int order) {
 
 void addSizeBadge(GameObject& picture, int order) {
     badge(picture, kSizeColor, order);
-    roundedBox(picture, {}, {0.2f, 0.2f}, 0.04f, Colors::white, order + 3);
-    // Four arrows pointing out of the corners.
+    // Four arrows pointing out of the middle: it grows.
     for (Vec2 d : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        const Vec2 tip = d * 0.27f, back = d * 0.13f;
-        const Vec2 across{-d.y * 0.09f, d.x * 0.09f};
-        polygon(picture, {tip, back + across, back - across}, Colors::white, order + 3);
+        const Vec2 unit = d * 0.7071f;
+        const Vec2 across{-unit.y * 0.1f, unit.x * 0.1f};
+        bar(picture, unit * 0.06f, unit * 0.2f, 0.07f, Colors::white, order + 3);
+        polygon(picture, {unit * 0.31f, unit * 0.17f + across, unit * 0.17f - across}, Colors::white, order + 3);
     }
 }
 
