@@ -48,15 +48,19 @@ void PaintCanvas::resize(Vec2 size, float texelsPerUnit) {
     h_ = usable ? side(size.y) : 0;
     texelW_ = usable ? size.x / float(w_) : 1.0f;
     texelH_ = usable ? size.y / float(h_) : 1.0f;
-    owners_.assign(std::size_t(w_) * std::size_t(h_), PaintChannel::None);
-    rgba_.assign(owners_.size() * 4, 0);
+    const std::size_t n = std::size_t(w_) * std::size_t(h_);
+    owners_.assign((n + 3) / 4, 0);
+    shades_.assign((n + 1) / 2, 0);
+    owners_.shrink_to_fit();
+    shades_.shrink_to_fit();
     clear();
 }
 
 void PaintCanvas::clear() {
-    std::fill(owners_.begin(), owners_.end(), PaintChannel::None);
-    const auto b = toRgbaBytes(base_);
-    for (std::size_t i = 0; i < owners_.size(); ++i) std::copy(b.begin(), b.end(), rgba_.begin() + std::ptrdiff_t(i * 4));
+    std::fill(owners_.begin(), owners_.end(), std::uint8_t{0});
+    std::fill(shades_.begin(), shades_.end(), std::uint8_t{0});
+    palette_[0] = toRgbaBytes(base_);
+    paletteUsed_ = 1;
     counts_ = {};
     counts_[0] = texelCount();
     dirty_ = {0, 0, w_, h_};
@@ -64,10 +68,34 @@ void PaintCanvas::clear() {
 
 void PaintCanvas::setBaseColor(Color color) {
     base_ = color;
-    const auto b = toRgbaBytes(base_);
-    for (std::size_t i = 0; i < owners_.size(); ++i)
-        if (owners_[i] == PaintChannel::None) std::copy(b.begin(), b.end(), rgba_.begin() + std::ptrdiff_t(i * 4));
+    palette_[0] = toRgbaBytes(base_);
     dirty_ = {0, 0, w_, h_};
+}
+
+std::uint8_t PaintCanvas::shadeFor(PaintChannel channel, Color color) {
+    if (channel == PaintChannel::None) return 0;
+    const auto bytes = toRgbaBytes(color);
+    for (int i = 1; i < paletteUsed_; ++i)
+        if (palette_[size_t(i)] == bytes) return std::uint8_t(i);
+    if (paletteUsed_ < kPaletteSize) {
+        palette_[size_t(paletteUsed_)] = bytes;
+        return std::uint8_t(paletteUsed_++);
+    }
+    // Full: the nearest paint already in use.
+    int best = 1;
+    long bestDistance = -1;
+    for (int i = 1; i < kPaletteSize; ++i) {
+        long d = 0;
+        for (int k = 0; k < 4; ++k) {
+            const long e = long(palette_[size_t(i)][size_t(k)]) - long(bytes[size_t(k)]);
+            d += e * e;
+        }
+        if (bestDistance < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return std::uint8_t(best);
 }
 
 Vec2 PaintCanvas::texelCentre(int x, int y) const {
@@ -100,31 +128,35 @@ bool PaintCanvas::texelRange(Vec2 lo, Vec2 hi, TexelBlock& out) const {
     return true;
 }
 
-bool PaintCanvas::put(int i, PaintChannel channel, const std::array<std::uint8_t, 4>& color) {
-    std::uint8_t* px = &rgba_[std::size_t(i) * 4];
-    std::copy(color.begin(), color.end(), px);
-    const PaintChannel old = owners_[std::size_t(i)];
+bool PaintCanvas::put(std::size_t i, PaintChannel channel, std::uint8_t shade) {
+    std::uint8_t& shades = shades_[i >> 1];
+    const int shadeShift = int(i & 1) * 4;
+    shades = std::uint8_t((shades & ~(15 << shadeShift)) | (shade << shadeShift));
+    const PaintChannel old = ownerOf(i);
     if (old == channel) return false;
+    std::uint8_t& owners = owners_[i >> 2];
+    const int ownerShift = int(i & 3) * 2;
+    owners = std::uint8_t((owners & ~(3 << ownerShift)) | (static_cast<int>(channel) << ownerShift));
     --counts_[index(old)];
     ++counts_[index(channel)];
-    owners_[std::size_t(i)] = channel;
     return true;
 }
 
 int PaintCanvas::paintCapsule(Vec2 a, Vec2 b, float radius, PaintChannel channel, Color color) {
     if (!std::isfinite(radius) || radius <= 0 || !finite(a) || !finite(b)) return 0;
+    if (static_cast<int>(channel) >= kPaintChannels) return 0;
     TexelBlock block;
     const Vec2 lo{std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius};
     const Vec2 hi{std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius};
     if (!texelRange(lo, hi, block)) return 0;
-    const auto bytes = toRgbaBytes(channel == PaintChannel::None ? base_ : color);
+    const std::uint8_t shade = shadeFor(channel, color);
     const float r2 = radius * radius;
     int changed = 0;
     bool touched = false;
     for (int y = block.y; y < block.y + block.h; ++y)
         for (int x = block.x; x < block.x + block.w; ++x) {
             if (sqrDistanceToSegment(texelCentre(x, y), a, b) > r2) continue;
-            changed += put(y * w_ + x, channel, bytes);
+            changed += put(std::size_t(y) * std::size_t(w_) + std::size_t(x), channel, shade);
             touched = true;
         }
     if (touched) markDirty(block);
@@ -134,11 +166,12 @@ int PaintCanvas::paintCapsule(Vec2 a, Vec2 b, float radius, PaintChannel channel
 int PaintCanvas::paintShape(const DecalShape& shape, Vec2 at, float scale, float degrees, PaintChannel channel,
                             Color color) {
     if (!std::isfinite(scale) || scale <= 0 || !std::isfinite(degrees) || !finite(at)) return 0;
+    if (static_cast<int>(channel) >= kPaintChannels) return 0;
     const float reach = shape.reach() * scale;
     if (!(reach > 0) || !std::isfinite(reach)) return 0;
     TexelBlock block;
     if (!texelRange(at - Vec2{reach, reach}, at + Vec2{reach, reach}, block)) return 0;
-    const auto bytes = toRgbaBytes(channel == PaintChannel::None ? base_ : color);
+    const std::uint8_t shade = shadeFor(channel, color);
     const float inv = 1.0f / scale;
     int changed = 0;
     bool touched = false;
@@ -146,7 +179,7 @@ int PaintCanvas::paintShape(const DecalShape& shape, Vec2 at, float scale, float
         for (int x = block.x; x < block.x + block.w; ++x) {
             const Vec2 local = (texelCentre(x, y) - at).rotated(-degrees) * inv;
             if (!shape.contains(local)) continue;
-            changed += put(y * w_ + x, channel, bytes);
+            changed += put(std::size_t(y) * std::size_t(w_) + std::size_t(x), channel, shade);
             touched = true;
         }
     if (touched) markDirty(block);
@@ -155,13 +188,24 @@ int PaintCanvas::paintShape(const DecalShape& shape, Vec2 at, float scale, float
 
 PaintChannel PaintCanvas::owner(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return PaintChannel::None;
-    return owners_[std::size_t(y) * std::size_t(w_) + std::size_t(x)];
+    return ownerOf(std::size_t(y) * std::size_t(w_) + std::size_t(x));
 }
 
 std::array<std::uint8_t, 4> PaintCanvas::shownAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
-    const std::uint8_t* px = &rgba_[(std::size_t(y) * std::size_t(w_) + std::size_t(x)) * 4];
-    return {px[0], px[1], px[2], px[3]};
+    return palette_[shadeOf(std::size_t(y) * std::size_t(w_) + std::size_t(x))];
+}
+
+void PaintCanvas::rowRgba(int y, int x, int count, std::uint8_t* out) const {
+    if (y < 0 || y >= h_ || x < 0 || count <= 0 || x > w_ - count) return;
+    std::size_t i = std::size_t(y) * std::size_t(w_) + std::size_t(x);
+    for (int k = 0; k < count; ++k, ++i, out += 4) {
+        const auto& c = palette_[shadeOf(i)];
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        out[3] = c[3];
+    }
 }
 
 double PaintCanvas::share(PaintChannel channel) const {

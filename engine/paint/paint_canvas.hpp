@@ -7,6 +7,11 @@
 // Positions are in the rectangle's own units, its centre at the origin and y up; texel
 // (0, 0) is its top-left corner. A texel is covered when its centre lies inside the
 // shape, so the same strokes always cover the same texels, with or without a screen.
+//
+// A floor holds a few hundred thousand texels, so each is kept small: its owner in two bits
+// and its colour in four, an index into the surface's palette of up to 16 colours (the
+// base colour and 15 paints; a 16th paint colour shows as the nearest of those). That keeps
+// a phone-sized floor near 100 KB whatever it shows.
 #pragma once
 
 #include <array>
@@ -43,8 +48,10 @@ public:
     void resize(Vec2 size, float texelsPerUnit);
     // Every texel unowned and showing the base colour again.
     void clear();
-    // What an unowned texel shows. Repaints the unowned texels.
+    // What an unowned texel shows.
     void setBaseColor(Color color);
+    // Colours a surface shows at once: the base and the paints.
+    static constexpr int kPaletteSize = 16;
     Color baseColor() const { return base_; }
 
     int width() const { return w_; }
@@ -71,8 +78,8 @@ public:
     // The channel's share of all texels, 0..1; 0 for an empty grid.
     double share(PaintChannel channel) const;
 
-    // The colours as shown: RGBA bytes, row after row from the top, width() * 4 a row.
-    const std::uint8_t* rgba() const { return rgba_.data(); }
+    // Texels x .. x + count - 1 of row y as shown, as RGBA bytes into `out` (count * 4).
+    void rowRgba(int y, int x, int count, std::uint8_t* out) const;
     // The texels whose colour changed since the last call, then forgotten.
     TexelBlock takeDirty();
     const TexelBlock& dirty() const { return dirty_; }
@@ -82,15 +89,23 @@ private:
     // The texels whose centres may lie in the box [lo, hi]; false when none do.
     bool texelRange(Vec2 lo, Vec2 hi, TexelBlock& out) const;
     // Paints texel i; true when its owner changed.
-    bool put(int i, PaintChannel channel, const std::array<std::uint8_t, 4>& color);
+    bool put(std::size_t i, PaintChannel channel, std::uint8_t shade);
+    PaintChannel ownerOf(std::size_t i) const {
+        return static_cast<PaintChannel>((owners_[i >> 2] >> ((i & 3) * 2)) & 3);
+    }
+    std::uint8_t shadeOf(std::size_t i) const { return (shades_[i >> 1] >> ((i & 1) * 4)) & 15; }
+    // The palette entry a paint of this colour uses (0, the base, for a wipe).
+    std::uint8_t shadeFor(PaintChannel channel, Color color);
     void markDirty(const TexelBlock& b) { dirty_ = dirty_.united(b); }
 
     Vec2 size_{0, 0};
     int w_ = 0, h_ = 0;
     float texelW_ = 1, texelH_ = 1;
+    std::array<std::array<std::uint8_t, 4>, kPaletteSize> palette_{};
+    int paletteUsed_ = 1;  // entry 0 is the base colour
     Color base_ = Colors::clear;
-    std::vector<PaintChannel> owners_;
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint8_t> owners_;  // two bits a texel
+    std::vector<std::uint8_t> shades_;  // four bits a texel
     std::array<int, kPaintChannels> counts_{};
     TexelBlock dirty_;
 };

@@ -48,11 +48,15 @@ bool PaintSurface::uploadTo(Painter& painter) {
         block = {0, 0, w, h};
     }
     if (block.empty()) return true;
-    const std::uint8_t* first = canvas_.rgba() + (std::size_t(block.y) * std::size_t(w) + std::size_t(block.x)) * 4;
-    if (!texture_->update(block.x, block.y, block.w, block.h, first, w * 4, &error)) {
-        if (!reportedDrawError_) log().error("PaintSurface " + gameObject().path() + ": " + error);
-        reportedDrawError_ = true;
-        return false;
+    // Row by row through one row's worth of colours: the surface keeps no picture of its own.
+    row_.resize(std::size_t(block.w) * 4);
+    for (int y = block.y; y < block.y + block.h; ++y) {
+        canvas_.rowRgba(y, block.x, block.w, row_.data());
+        if (!texture_->update(block.x, y, block.w, 1, row_.data(), block.w * 4, &error)) {
+            if (!reportedDrawError_) log().error("PaintSurface " + gameObject().path() + ": " + error);
+            reportedDrawError_ = true;
+            return false;
+        }
     }
     return true;
 }

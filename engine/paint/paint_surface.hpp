@@ -10,8 +10,10 @@
 // like every texture must go before that painter does.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/renderer2d.hpp"
 #include "engine/paint/paint_canvas.hpp"
@@ -63,6 +65,7 @@ private:
     PaintCanvas canvas_;
     bool shown_ = true;
     std::unique_ptr<Texture> texture_;
+    std::vector<std::uint8_t> row_;
     const Painter* texturePainter_ = nullptr;
     bool reportedDrawError_ = false;
 };

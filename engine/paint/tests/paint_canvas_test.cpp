@@ -165,6 +165,31 @@ TEST(PaintCanvas, ColoursAreKeptApartFromOwnersAndMarkedForUpload) {
     c.setBaseColor(Colors::black);
     EXPECT_EQ(c.shownAt(x, y), (std::array<std::uint8_t, 4>{255, 120, 0, 255}));
     EXPECT_EQ(c.shownAt(0, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+    std::array<std::uint8_t, 8> row{};
+    c.rowRgba(y, x - 1, 2, row.data());
+    EXPECT_EQ(row[4], 255);
+    EXPECT_EQ(row[5], 120);
+}
+
+TEST(PaintCanvas, PaintsBeyondThePaletteShowAsTheNearestAndCountAsEver) {
+    PaintCanvas c = canvas();
+    // Fifteen paints fill the palette; the sixteenth shows as the nearest of them.
+    for (int i = 0; i < PaintCanvas::kPaletteSize - 1; ++i)
+        c.paintCapsule({-1.9f + 0.25f * float(i), 1.5f}, {-1.9f + 0.25f * float(i), 1.5f}, 0.05f, PaintChannel::Red,
+                       Color::rgb(16 * i, 0, 0));
+    const int red = c.count(PaintChannel::Red);
+    c.paintCapsule({0, -1}, {0, -1}, 0.2f, PaintChannel::Blue, Color::rgb(33, 2, 0));
+    int x = 0, y = 0;
+    ASSERT_TRUE(c.texelAt({0, -1}, x, y));
+    EXPECT_EQ(c.shownAt(x, y), (std::array<std::uint8_t, 4>{32, 0, 0, 255}));
+    EXPECT_EQ(c.owner(x, y), PaintChannel::Blue) << "the owner is the channel's, whatever it shows";
+    EXPECT_EQ(c.count(PaintChannel::Red), red);
+    EXPECT_GT(c.count(PaintChannel::Blue), 0);
+    EXPECT_EQ(c.paintCapsule({0, 0}, {0, 0}, 1, static_cast<PaintChannel>(7), Colors::white), 0);
+    // Cleared, the palette is free again.
+    c.clear();
+    c.paintCapsule({0, -1}, {0, -1}, 0.2f, PaintChannel::Blue, Color::rgb(33, 2, 0));
+    EXPECT_EQ(c.shownAt(x, y), (std::array<std::uint8_t, 4>{33, 2, 0, 255}));
 }
 
 TEST(DecalShapes, ASplatIsTheSameForItsSeedAndReachesAboutOne) {
