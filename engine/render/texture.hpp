@@ -12,6 +12,8 @@
 
 namespace fo {
 
+class Painter;
+
 // Move-only owner of an SDL_Texture. It belongs to the renderer that made it and must be
 // destroyed before that renderer, which Graphics arranges for everything it hands out.
 class Texture {
@@ -30,6 +32,15 @@ class Texture {
                             std::string* error);
     // Copies a surface (any format); the surface stays the caller's.
     static Texture fromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string* error);
+    // A texture `painter` can draw, w x h texels of transparent black, for texels that are
+    // rewritten in place as they change (update()): a surface painted during play. Empty,
+    // with `error` set, on a bad size.
+    static Texture blank(Painter& painter, int w, int h, std::string* error);
+
+    // Rewrites the w x h block of texels at (x, y) from straight-alpha RGBA rows `pitch`
+    // bytes apart, `rgba` pointing at the block's first texel. False, with `error` set, for
+    // an empty texture or a block that is empty or not wholly inside the texture.
+    bool update(int x, int y, int w, int h, const std::uint8_t* rgba, int pitch, std::string* error = nullptr);
 
     explicit operator bool() const { return texture_ != nullptr; }
     SDL_Texture* get() const { return texture_; }

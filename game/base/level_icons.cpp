@@ -123,18 +123,6 @@ SpriteRecipe bowling() {
     return r;
 }
 
-SpriteRecipe paintFight() {
-    SpriteRecipe r = tile(kWhite);
-    r.add(SpriteCircle{{-0.45f, -0.45f}, 0.35f, kRedSide});
-    r.add(SpriteCircle{{-0.15f, -0.6f}, 0.2f, kRedSide});
-    r.add(SpriteCircle{{0.5f, 0.5f}, 0.3f, kBlueSide});
-    r.add(SpriteRoundedRect{Rect{-0.55f, 0.3f, 0.9f, 0.32f}, 0.1f, kGold});
-    r.add(SpriteLine{{0.35f, 0.46f}, {0.55f, 0.46f}, 0.06f, kInk});
-    r.add(SpriteLine{{0.55f, 0.46f}, {0.55f, 0.05f}, 0.06f, kInk});
-    r.add(SpriteLine{{0.55f, 0.05f}, {0.2f, -0.35f}, 0.12f, kWood});
-    return r;
-}
-
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"MoneyGrabber", moneyGrabber},
@@ -144,7 +132,6 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
         {"Bowling", bowling},
-        {"PaintFight", paintFight},
     };
     return table;
 }
