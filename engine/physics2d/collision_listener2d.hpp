@@ -3,7 +3,9 @@
 // The world looks for listeners among the components of a collider's object (and of its
 // body's object, for a collider on a child), so components that never listen cost nothing
 // per contact, and 3D physics can bring its own interface without widening Component.
-// Callbacks arrive after the step, never inside it, so they may change anything.
+// Callbacks arrive after the step, never inside it, so they may change anything. A pair
+// whose bodies are all at rest (asleep, or static) is not told that it still touches: a
+// settled pile costs nothing a step, and the stays start again as soon as either wakes.
 #pragma once
 
 namespace fo {

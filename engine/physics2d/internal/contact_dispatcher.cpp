@@ -66,6 +66,13 @@ void call(CollisionListener2D& c, CallbackKind k, bool trigger, const Collision2
     }
 }
 
+// Neither side moves: both bodies asleep, or static (no body counts as static).
+bool atRest(const ContactPair& p) {
+    const Rigidbody2D* a = p.a->attachedRigidbody();
+    const Rigidbody2D* b = p.b->attachedRigidbody();
+    return !(a && a->isAwake()) && !(b && b->isAwake());
+}
+
 }  // namespace
 
 inline ContactDispatcher::SideHearers ContactDispatcher::hearersOf(Collider2D& c, uint64_t at) {
@@ -89,6 +96,7 @@ void ContactDispatcher::run(const uint64_t& structureGeneration) {
     for (size_t i = 0; i < pairs.size() && !abandoned_; ++i) {
         ContactPair& p = pairs[i];
         if (p.dead || p.pending == NoticeKind::None) continue;
+        if (p.pending == NoticeKind::Stay && atRest(p)) continue;  // a settled pair is not told again
         // Most touching pairs in a pile only stay: while nothing has left since the pairs
         // were collected, both colliders are known live and the stay takes the quick way
         // (which passes over sides nobody hears: walls, floors, plain pieces). Enters and

@@ -44,6 +44,28 @@ TEST_F(Contacts, LandingEntersStaysAndExitsWithDataSeenFromEachSide) {
     EXPECT_EQ(ballLog.count("stay:floor"), 10);
 }
 
+// A ball that has come to rest on the floor falls asleep and stops being told it touches;
+// woken, it is told again each step, without a second enter.
+TEST_F(Contacts, ASettledPairIsNotToldItStillTouchesUntilItWakes) {
+    floor();
+    GameObject& b = ball("ball", {0, 0.6f});
+    ContactLog& log = logOn(b);
+    Rigidbody2D& rb = *b.getComponent<Rigidbody2D>();
+    steps(1);  // the body is made on the first step
+    int guard = 0;
+    while (rb.isAwake() && ++guard < 2000) steps(1);
+    ASSERT_FALSE(rb.isAwake()) << "the ball never settled";
+    const int staysWhileSettling = log.count("stay:floor");
+    EXPECT_GT(staysWhileSettling, 0);
+    steps(30);
+    EXPECT_EQ(log.count("stay:floor"), staysWhileSettling) << "asleep on a static floor";
+    rb.wakeUp();
+    steps(3);
+    EXPECT_GE(log.count("stay:floor"), staysWhileSettling + 1);
+    EXPECT_EQ(log.count("enter:floor"), 1);
+    EXPECT_EQ(log.count("exit:floor"), 0);
+}
+
 TEST_F(Contacts, MultiPieceShapesAndChildCollidersCountAsOnePairAndReachTheBody) {
     floor();
     GameObject& cart = object("cart", {0, 0.6f});
