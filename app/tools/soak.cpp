@@ -144,7 +144,12 @@ SoakResult runSoak(Engine& engine, const SoakConfig& config, std::ostream& log) 
         result.samples.push_back(sample(engine, cycle, key));
         if (cycle % every == 0 || cycle == 1) printSample(log, result.samples.back());
     }
+    // The end is compared with a tenth of the run or, when the run goes round the built
+    // games at least twice, with the end of the first round: a game's first visit makes what
+    // it makes only once (its text rasters, its sounds, its code paged in), which is no growth.
     result.referenceCycle = std::max(1, config.cycles / 10);
+    const int round = static_cast<int>(levels.size());
+    if (config.cycles >= 2 * round) result.referenceCycle = std::max(result.referenceCycle, round);
     if (config.cycles >= 2) {
         const SoakSample& ref = result.samples[size_t(result.referenceCycle - 1)];
         std::string why = compare(ref, result.samples.back(), config, result.memoryJudged);
