@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/routine.hpp"
 #include "engine/core/runtime.hpp"
 
@@ -103,6 +106,46 @@ TEST_F(Sched, StopOneStopAllAndSelfStop) {
     s.startRoutine(s.Body());
     run(0.2f);
     EXPECT_EQ(s.steps, 2);
+}
+
+// A wait for the next physics step resumes in the first frame after one more step ran, so
+// what the routine reads then has seen that step; with the time scale at 0 it waits on.
+TEST_F(Sched, NextFixedStepResumesAfterTheNextPhysicsStep) {
+    struct Stepper : Component {
+        int fixedSteps = 0;
+        std::vector<int> seen;  // the fixed steps counted when the routine woke
+        void fixedUpdate() override { ++fixedSteps; }
+        Routine Body() {
+            for (int i = 0; i < 3; ++i) {
+                co_await nextFixedStep();
+                seen.push_back(fixedSteps);
+            }
+        }
+    };
+    auto& s = object->addComponent<Stepper>();
+    rt.step(kFrame);  // starts it
+    const int before = s.fixedSteps;
+    s.startRoutine(s.Body());
+    EXPECT_TRUE(s.seen.empty()) << "it never resumes on the step it began waiting in";
+    // 1/60 s frames against 0.02 s steps: some frames run no step, and it waits through them.
+    while (s.fixedSteps == before) {
+        rt.step(kFrame);
+        if (s.fixedSteps == before) {
+            EXPECT_TRUE(s.seen.empty());
+        }
+    }
+    ASSERT_EQ(s.seen.size(), 1u);
+    EXPECT_EQ(s.seen[0], before + 1);
+
+    rt.time().timeScale = 0;
+    run(0.2f);
+    EXPECT_EQ(s.seen.size(), 1u) << "no physics step, no wake";
+    rt.time().timeScale = 1;
+    run(0.1f);
+    ASSERT_EQ(s.seen.size(), 3u);
+    EXPECT_EQ(s.seen[1], before + 2);
+    EXPECT_EQ(s.seen[2], before + 3);
+    EXPECT_EQ(s.runningRoutines(), 0u);
 }
 
 Routine Child(std::vector<std::string>& log) {
