@@ -148,6 +148,47 @@ TEST_F(Sched, NextFixedStepResumesAfterTheNextPhysicsStep) {
     EXPECT_EQ(s.runningRoutines(), 0u);
 }
 
+// A routine that stops itself and starts its successor from inside (a round that begins the
+// next round): it reads as stopped at once, finishes the step it is in, never runs again,
+// and its frame is freed once that step has returned; the successor runs on its own.
+TEST_F(Sched, ARoutineStopsItselfAndStartsItsSuccessorFromInside) {
+    struct Rounds : Component {
+        std::vector<std::string> log;
+        RoutineId current = 0;
+        bool stillRunningAfterStop = true;
+        int framesAlive = 0;
+        struct Alive {
+            int& n;
+            explicit Alive(int& count) : n(count) { ++n; }
+            ~Alive() { --n; }
+        };
+        Routine Round(int n) {
+            Alive alive(framesAlive);
+            log.push_back("round " + std::to_string(n));
+            co_await wait(0.1f);
+            if (n < 3) {
+                stopRoutine(current);
+                stillRunningAfterStop = isRoutineRunning(current);
+                current = startRoutine(Round(n + 1));
+                log.push_back("after restart " + std::to_string(n));
+            }
+            co_await wait(0.1f);
+            log.push_back("never after a restart " + std::to_string(n));
+        }
+    };
+    auto& r = object->addComponent<Rounds>();
+    r.current = r.startRoutine(r.Round(1));
+    run(0.12f);
+    EXPECT_FALSE(r.stillRunningAfterStop) << "stopping marks it at once";
+    EXPECT_EQ(r.framesAlive, 1) << "the stopped round's frame is freed after its step";
+    run(0.5f);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"round 1", "round 2", "after restart 1", "round 3",
+                                                "after restart 2", "never after a restart 3"}));
+    EXPECT_EQ(r.framesAlive, 0);
+    EXPECT_EQ(r.runningRoutines(), 0u);
+    EXPECT_EQ(rt.scheduler().liveRoutines(), 0u);
+}
+
 Routine Child(std::vector<std::string>& log) {
     log.push_back("child start");
     co_await wait(0.1f);
