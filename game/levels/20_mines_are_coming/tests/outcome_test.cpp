@@ -1,0 +1,1 @@
+#include "game/levels/20_mines_are_coming/tests/mines_fixture.hpp"
