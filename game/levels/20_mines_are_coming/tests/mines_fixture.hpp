@@ -75,10 +75,16 @@ public:  // table cases drive matches through these too
         const Vec2 centre = zone.center();
         const float reach = j->ringRadius * zone.w / minefield::kStickZone;
         if (way.x == 0 && way.y == 0) {
-            if (j->isHeld()) fingerUp(finger);
+            if (engine->input().pointer(finger)) fingerUp(finger);
             return;
         }
         if (!j->isHeld()) {
+            // A stick hidden under a held finger (a runner stopped) let go of it: lift it
+            // and press again, as a player does.
+            if (engine->input().pointer(finger)) {
+                fingerUp(finger);
+                step();
+            }
             fingerDown(finger, centre);
             step();
         }
