@@ -1,7 +1,9 @@
 // Routines as C++20 coroutines:
 //     Routine Blink() { while (true) { flip(); co_await wait(0.25f); } }
 // Waits: wait(s) on scaled time, waitRealtime(s) on unscaled time, nextFrame(),
-// waitUntil(pred) (checked once a frame), and co_await another Routine (runs it to its end).
+// waitUntil(pred) (checked once a frame), nextFixedStep() (resumes in the first frame after
+// the next physics step has run: its fixedUpdates, the step and its contact callbacks), and
+// co_await another Routine (runs it to its end).
 #pragma once
 
 #include <coroutine>
@@ -14,7 +16,7 @@ namespace fo {
 
 class Scheduler;
 
-enum class WaitKind { None, Scaled, Realtime, NextFrame, Until, Child };
+enum class WaitKind { None, Scaled, Realtime, NextFrame, Until, Child, FixedStep };
 
 class Routine {
 public:
@@ -23,6 +25,7 @@ public:
         WaitKind kind = WaitKind::None;
         double resumeAt = 0;
         uint64_t frame = 0;
+        uint64_t fixedStep = 0;  // the physics steps run when it began to wait
         std::function<bool()> until;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<> continuation;
@@ -109,6 +112,11 @@ struct WaitNextFrame {
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
+struct WaitFixedStep {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate && predicate(); }
@@ -119,6 +127,7 @@ struct WaitUntil {
 inline WaitSeconds wait(float seconds) { return {seconds, false}; }
 inline WaitSeconds waitRealtime(float seconds) { return {seconds, true}; }
 inline WaitNextFrame nextFrame() { return {}; }
+inline WaitFixedStep nextFixedStep() { return {}; }
 inline WaitUntil waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 
 }  // namespace fo

@@ -140,6 +140,7 @@ void Runtime::step(float realDelta) {
         time_.fixedTime += time_.fixedDeltaTime;
         callEach("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
+        scheduler_.fixedStepDone();
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
     }

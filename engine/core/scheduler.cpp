@@ -27,6 +27,12 @@ void WaitNextFrame::await_suspend(Routine::Handle h) const noexcept {
     p.frame = p.scheduler ? p.scheduler->frame() : 0;
 }
 
+void WaitFixedStep::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.kind = WaitKind::FixedStep;
+    p.fixedStep = p.scheduler ? p.scheduler->fixedSteps() : 0;
+}
+
 void WaitUntil::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
     p.kind = WaitKind::Until;
@@ -172,6 +178,7 @@ bool Scheduler::ready(Routine::Handle h) const {
         case WaitKind::Realtime: return unscaled_ + kDueSlack >= p.resumeAt;
         case WaitKind::NextFrame: return frame_ > p.frame;
         case WaitKind::Until: return frame_ > p.frame && (!p.until || p.until());
+        case WaitKind::FixedStep: return fixedSteps_ > p.fixedStep;
         case WaitKind::Child: return false;
     }
     return false;

@@ -28,6 +28,9 @@ public:
     double scaledClock() const { return scaled_; }
     double unscaledClock() const { return unscaled_; }
     uint64_t frame() const { return frame_; }
+    // Physics steps: counted by the runtime after each one, for routines that wait for one.
+    void fixedStepDone() { ++fixedSteps_; }
+    uint64_t fixedSteps() const { return fixedSteps_; }
 
     // A null owner means the call belongs to the runtime itself (e.g. a timed destroy).
     void invoke(Component* owner, std::string name, double delay, std::function<void()> fn,
@@ -81,6 +84,7 @@ private:
     Log& log_;
     double scaled_ = 0, unscaled_ = 0;
     uint64_t frame_ = 0;
+    uint64_t fixedSteps_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t nextRoutineId_ = 1;
     std::vector<InvokeEntry> invokes_;

@@ -11,6 +11,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics2d/backend_handles2d.hpp"
+#include "engine/physics2d/collider_shape2d.hpp"
 #include "engine/physics2d/listener_cache2d.hpp"
 #include "engine/physics2d/physics_material2d.hpp"
 
@@ -40,6 +41,8 @@ public:
     // Rebuilds the shape from the current sizes, offset and scale.
     void refresh();
     bool isInWorld() const { return body_ != nullptr; }
+    // Which shape this is (a circle, a box, ...).
+    virtual ColliderShape2D shapeKind() const = 0;
 
     void onEnable() final;
     void onDisable() final;

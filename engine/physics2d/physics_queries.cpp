@@ -186,6 +186,19 @@ std::vector<Collider2D*> PhysicsWorld2D::overlapCircleAll(Vec2 centre, float rad
     return out;
 }
 
+std::vector<OverlapHit2D> PhysicsWorld2D::overlapCircleHits(Vec2 centre, float radius, QueryFilter2D filter) {
+    b2Transform xf;
+    b2CircleShape s = circleShape("overlapCircleHits", centre, radius, xf);
+    syncTransforms();
+    std::vector<Collider2D*> found;
+    shapeQuery(s, xf, filter, found, false);
+    std::vector<OverlapHit2D> hits;
+    hits.reserve(found.size());
+    for (Collider2D* c : found)
+        hits.push_back({c, c->shapeKind(), c->gameObject().tag, c->isActiveAndEnabled(), c->isTrigger()});
+    return hits;
+}
+
 Collider2D* PhysicsWorld2D::overlapBox(Vec2 centre, Vec2 size, float angle, QueryFilter2D filter) {
     b2Transform xf;
     b2PolygonShape s = boxShape("overlapBox", centre, size, angle, xf);

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/math.hpp"
+#include "engine/physics2d/collider_shape2d.hpp"
 #include "engine/physics2d/layers2d.hpp"
 
 namespace fo {
@@ -30,6 +32,16 @@ struct RaycastHit2D {
 
     explicit operator bool() const { return collider != nullptr; }
     GameObject* gameObject() const;
+};
+
+// A collider an overlap found, told as the query saw it: its shape kind, its object's tag and
+// whether it was active and enabled. The pointer is valid until the end of the frame.
+struct OverlapHit2D {
+    Collider2D* collider = nullptr;
+    ColliderShape2D shape = ColliderShape2D::Circle;
+    std::string tag;
+    bool enabled = false;
+    bool isTrigger = false;
 };
 
 // A ray with no stated reach goes this far: further than any of our arenas, short enough

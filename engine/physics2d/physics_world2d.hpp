@@ -52,6 +52,9 @@ public:
     std::vector<Collider2D*> overlapPointAll(Vec2 point, QueryFilter2D filter = {});
     Collider2D* overlapCircle(Vec2 centre, float radius, QueryFilter2D filter = {});
     std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, QueryFilter2D filter = {});
+    // What overlapCircleAll finds (the trigger zones too when the filter includes them), each
+    // told with its shape kind, tag and enabled state.
+    std::vector<OverlapHit2D> overlapCircleHits(Vec2 centre, float radius, QueryFilter2D filter = {});
     Collider2D* overlapBox(Vec2 centre, Vec2 size, float angleDegrees, QueryFilter2D filter = {});
     std::vector<Collider2D*> overlapBoxAll(Vec2 centre, Vec2 size, float angleDegrees, QueryFilter2D filter = {});
 

@@ -10,6 +10,7 @@ namespace fo {
 
 class CircleCollider2D : public Collider2D {
 public:
+    ColliderShape2D shapeKind() const override { return ColliderShape2D::Circle; }
     float radius() const { return radius_; }
     void setRadius(float radius);
     void inspect(Inspector& out) const override;
@@ -23,6 +24,7 @@ private:
 
 class BoxCollider2D : public Collider2D {
 public:
+    ColliderShape2D shapeKind() const override { return ColliderShape2D::Box; }
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
     void inspect(Inspector& out) const override;
@@ -37,6 +39,7 @@ private:
 // Any simple polygon; a concave one or one of more than eight points is split into pieces.
 class PolygonCollider2D : public Collider2D {
 public:
+    ColliderShape2D shapeKind() const override { return ColliderShape2D::Polygon; }
     const std::vector<Vec2>& points() const { return points_; }
     void setPoints(std::vector<Vec2> points);
     void inspect(Inspector& out) const override;
@@ -52,6 +55,7 @@ private:
 // no inside (it never contains a point).
 class EdgeCollider2D : public Collider2D {
 public:
+    ColliderShape2D shapeKind() const override { return ColliderShape2D::Edge; }
     const std::vector<Vec2>& points() const { return points_; }
     bool isLoop() const { return loop_; }
     void setPoints(std::vector<Vec2> points, bool loop = false);
@@ -69,6 +73,7 @@ private:
 // is wide is a circle.
 class CapsuleCollider2D : public Collider2D {
 public:
+    ColliderShape2D shapeKind() const override { return ColliderShape2D::Capsule; }
     enum class Direction { Vertical, Horizontal };
     Vec2 size() const { return size_; }
     Direction direction() const { return direction_; }

@@ -59,18 +59,6 @@ SpriteRecipe rythmHammer() {
     return r;
 }
 
-SpriteRecipe minesAreComing() {
-    SpriteRecipe r = tile(Color::rgb(30, 90, 120));
-    for (int i = 0; i < 8; ++i) {
-        float a = float(i) * 0.7853982f;
-        r.add(SpriteLine{{0, 0}, {0.62f * std::cos(a), 0.62f * std::sin(a)}, 0.1f, Color::rgb(60, 64, 76)});
-    }
-    r.add(SpriteCircle{{0, 0}, 0.45f, Color::rgb(60, 64, 76)});
-    r.add(SpriteCircle{{-0.15f, 0.15f}, 0.1f, Color::rgb(140, 144, 160)});
-    r.add(SpriteCircle{{0.62f, 0.62f}, 0.09f, kRedSide});
-    return r;
-}
-
 SpriteRecipe spaceKill() {
     SpriteRecipe r = tile(Color::rgb(20, 22, 50));
     for (V s : {V{-0.7f, 0.6f}, V{0.6f, 0.75f}, V{-0.5f, -0.7f}, V{0.75f, -0.3f}, V{-0.8f, -0.1f}})
@@ -128,7 +116,6 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"MoneyGrabber", moneyGrabber},
         {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},
-        {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
         {"Bowling", bowling},

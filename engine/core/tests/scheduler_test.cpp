@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/routine.hpp"
 #include "engine/core/runtime.hpp"
 
@@ -103,6 +106,87 @@ TEST_F(Sched, StopOneStopAllAndSelfStop) {
     s.startRoutine(s.Body());
     run(0.2f);
     EXPECT_EQ(s.steps, 2);
+}
+
+// A wait for the next physics step resumes in the first frame after one more step ran, so
+// what the routine reads then has seen that step; with the time scale at 0 it waits on.
+TEST_F(Sched, NextFixedStepResumesAfterTheNextPhysicsStep) {
+    struct Stepper : Component {
+        int fixedSteps = 0;
+        std::vector<int> seen;  // the fixed steps counted when the routine woke
+        void fixedUpdate() override { ++fixedSteps; }
+        Routine Body() {
+            for (int i = 0; i < 3; ++i) {
+                co_await nextFixedStep();
+                seen.push_back(fixedSteps);
+            }
+        }
+    };
+    auto& s = object->addComponent<Stepper>();
+    rt.step(kFrame);  // starts it
+    const int before = s.fixedSteps;
+    s.startRoutine(s.Body());
+    EXPECT_TRUE(s.seen.empty()) << "it never resumes on the step it began waiting in";
+    // 1/60 s frames against 0.02 s steps: some frames run no step, and it waits through them.
+    while (s.fixedSteps == before) {
+        rt.step(kFrame);
+        if (s.fixedSteps == before) {
+            EXPECT_TRUE(s.seen.empty());
+        }
+    }
+    ASSERT_EQ(s.seen.size(), 1u);
+    EXPECT_EQ(s.seen[0], before + 1);
+
+    rt.time().timeScale = 0;
+    run(0.2f);
+    EXPECT_EQ(s.seen.size(), 1u) << "no physics step, no wake";
+    rt.time().timeScale = 1;
+    run(0.1f);
+    ASSERT_EQ(s.seen.size(), 3u);
+    EXPECT_EQ(s.seen[1], before + 2);
+    EXPECT_EQ(s.seen[2], before + 3);
+    EXPECT_EQ(s.runningRoutines(), 0u);
+}
+
+// A routine that stops itself and starts its successor from inside (a round that begins the
+// next round): it reads as stopped at once, finishes the step it is in, never runs again,
+// and its frame is freed once that step has returned; the successor runs on its own.
+TEST_F(Sched, ARoutineStopsItselfAndStartsItsSuccessorFromInside) {
+    struct Rounds : Component {
+        std::vector<std::string> log;
+        RoutineId current = 0;
+        bool stillRunningAfterStop = true;
+        int framesAlive = 0;
+        struct Alive {
+            int& n;
+            explicit Alive(int& count) : n(count) { ++n; }
+            ~Alive() { --n; }
+        };
+        Routine Round(int n) {
+            Alive alive(framesAlive);
+            log.push_back("round " + std::to_string(n));
+            co_await wait(0.1f);
+            if (n < 3) {
+                stopRoutine(current);
+                stillRunningAfterStop = isRoutineRunning(current);
+                current = startRoutine(Round(n + 1));
+                log.push_back("after restart " + std::to_string(n));
+            }
+            co_await wait(0.1f);
+            log.push_back("never after a restart " + std::to_string(n));
+        }
+    };
+    auto& r = object->addComponent<Rounds>();
+    r.current = r.startRoutine(r.Round(1));
+    run(0.12f);
+    EXPECT_FALSE(r.stillRunningAfterStop) << "stopping marks it at once";
+    EXPECT_EQ(r.framesAlive, 1) << "the stopped round's frame is freed after its step";
+    run(0.5f);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"round 1", "round 2", "after restart 1", "round 3",
+                                                "after restart 2", "never after a restart 3"}));
+    EXPECT_EQ(r.framesAlive, 0);
+    EXPECT_EQ(r.runningRoutines(), 0u);
+    EXPECT_EQ(rt.scheduler().liveRoutines(), 0u);
 }
 
 Routine Child(std::vector<std::string>& log) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/physics2d/tests/physics_scene.hpp"
 
@@ -113,6 +116,52 @@ TEST_F(Queries, OverlapAllVariantsListEachColliderOnce) {
     EXPECT_EQ(sorted(physics->overlapBoxAll({4, 0}, {4.2f, 0.5f}, 0)),
               (std::vector<std::string>{"capsule", "far", "near"}));
     EXPECT_TRUE(physics->overlapBoxAll({5, 3}, {1, 1}, 0).empty());
+}
+
+// A probe that sorts what it touches by kind: the circle's hits name each collider's shape,
+// its object's tag and its state; trigger zones come only when asked for, and a collider
+// switched off (a probe's own, or a zone disarmed) is not among them.
+TEST_F(Queries, OverlapCircleHitsTellShapeTagAndState) {
+    GameObject& cap = object("capsule", {3, 0.4f});
+    cap.tag = "Boundary";
+    cap.addComponent<CapsuleCollider2D>().setSize({0.3f, 0.3f}, CapsuleCollider2D::Direction::Horizontal);
+    GameObject& probe = object("probe", {3, 0});
+    auto& own = probe.addComponent<CircleCollider2D>();
+    own.setRadius(1.2f);
+    zone->tag = "Mine";
+    struct Seen {
+        std::string name;
+        ColliderShape2D shape;
+        std::string tag;
+        bool enabled, trigger;
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [](const std::vector<OverlapHit2D>& hits) {
+        std::vector<Seen> out;
+        for (const OverlapHit2D& h : hits)
+            out.push_back({h.collider->gameObject().name, h.shape, h.tag, h.enabled, h.isTrigger});
+        std::sort(out.begin(), out.end(), [](const Seen& a, const Seen& b) { return a.name < b.name; });
+        return out;
+    };
+    own.setEnabled(false);
+    const QueryFilter2D withTriggers{Layers2D::kAllLayers, true};
+    EXPECT_EQ(seen(physics->overlapCircleHits({3, 0}, 1.2f, withTriggers)),
+              (std::vector<Seen>{{"capsule", ColliderShape2D::Capsule, "Boundary", true, false},
+                                 {"near", ColliderShape2D::Box, "Untagged", true, false},
+                                 {"zone", ColliderShape2D::Box, "Mine", true, true}}));
+    EXPECT_EQ(seen(physics->overlapCircleHits({3, 0}, 1.2f)),
+              (std::vector<Seen>{{"capsule", ColliderShape2D::Capsule, "Boundary", true, false},
+                                 {"near", ColliderShape2D::Box, "Untagged", true, false}}))
+        << "no trigger zone unless asked";
+    zone->getComponent<BoxCollider2D>()->setEnabled(false);
+    own.setEnabled(true);
+    EXPECT_EQ(seen(physics->overlapCircleHits({8, 0}, 0.1f, withTriggers)),
+              (std::vector<Seen>{{"disc", ColliderShape2D::Circle, "Untagged", true, false}}));
+    auto mine = seen(physics->overlapCircleHits({3, 0}, 1.2f, withTriggers));
+    EXPECT_EQ(mine.size(), 3u) << "the probe's own circle, on again, and no disabled zone";
+    EXPECT_EQ(mine[2].name, "probe");
+    EXPECT_EQ(mine[2].shape, ColliderShape2D::Circle);
+    EXPECT_TRUE(physics->overlapCircleHits({20, 20}, 0.5f, withTriggers).empty());
 }
 
 TEST_F(Queries, QueriesSeeATransformWrittenThisFrame) {
