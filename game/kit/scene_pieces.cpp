@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/ui/rect_transform.hpp"
+#include "game/base/multi_rez.hpp"
+
 namespace fo::game {
 
 GameObject& child(GameObject& parent, const std::string& name, Vec2 at, float z) {
@@ -95,6 +98,24 @@ Animator& zoomsOnTrigger(GameObject& g, AnimationClip pop) {
     Animator& a = g.addComponent<Animator>();
     a.setController(std::move(zoom));
     return a;
+}
+
+AudioSource& loopingSound(GameObject& parent, const std::string& name, const std::string& clip, float pitch) {
+    AudioSource& a = child(parent, name).addComponent<AudioSource>();
+    a.clip = clip;
+    a.loop = true;
+    a.volume = 0;
+    a.pitch = pitch;
+    return a;
+}
+
+Canvas& controlsCanvas(GameObject& root, const std::string& name) {
+    GameObject& g = child(root, name);
+    g.addComponent<RectTransform>();
+    Canvas& canvas = g.addComponent<Canvas>();
+    canvas.sortingOrder = -1;
+    g.addComponent<MultiRez>();
+    return canvas;
 }
 
 }  // namespace fo::game

@@ -12,6 +12,8 @@
 #include "engine/effects/animator.hpp"
 #include "engine/effects/common_clips.hpp"
 #include "engine/graphics/renderer2d.hpp"
+#include "engine/harness/services.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace fo::game {
 
@@ -40,5 +42,14 @@ Animator& zoomsOnTrigger(GameObject& g, AnimationClip pop = clips::pop());
 
 // Bold text centred on the object.
 TextRenderer& text(GameObject& g, const std::string& s, float size, Color color, int order);
+
+// A looping sound on a child of `parent`, silent until the game gives it a volume and plays
+// it (an engine's hum, a spinner's whirr, the crowd).
+AudioSource& loopingSound(GameObject& parent, const std::string& name, const std::string& clip, float pitch = 1);
+
+// The canvas a game's own on-screen controls (joysticks, buttons) sit on: under the shared
+// screens, so the exit and restart buttons and every panel stay on top, and fitted to the
+// screen's shape like them.
+Canvas& controlsCanvas(GameObject& root, const std::string& name = "Controls");
 
 }  // namespace fo::game

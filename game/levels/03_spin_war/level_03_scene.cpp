@@ -198,11 +198,7 @@ void buildLevel03(GameObject& root) {
     level.redWinText = scoreBadge(root, true);
     level.blueWinText = scoreBadge(root, false);
 
-    AudioSource& hum = child(root, "SpinSound").addComponent<AudioSource>();
-    hum.clip = "swoosh";
-    hum.loop = true;
-    hum.volume = 0;
-    hum.pitch = 0.6f;
+    AudioSource& hum = loopingSound(root, "SpinSound", "swoosh", 0.6f);
     level.rotation = Handle<AudioSource>(&hum);
 
     GameObject& ai = child(root, "AI");
@@ -211,12 +207,8 @@ void buildLevel03(GameObject& root) {
     computer.mySpinner = level.blueSpinner;
     level.aiController = Handle<Level_03_AI>(&computer);
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     red.joystick = Handle<Joystick>(&stick(canvasObject, true));
     Joystick& blueStick = stick(canvasObject, false);
     blue.joystick = Handle<Joystick>(&blueStick);

@@ -252,19 +252,11 @@ void buildLevel08(GameObject& root) {
     level.redHealthBadge = healthPips(root, true);
     level.blueHealthBadge = healthPips(root, false);
 
-    AudioSource& engine = child(root, "CarDriveSound").addComponent<AudioSource>();
-    engine.clip = "swoosh";
-    engine.loop = true;
-    engine.volume = 0;
-    engine.pitch = 0.45f;
+    AudioSource& engine = loopingSound(root, "CarDriveSound", "swoosh", 0.45f);
     level.carDriveSound = Handle<AudioSource>(&engine);
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     redCar._joystick = Handle<Joystick>(&stick(canvasObject, true));
     Joystick& blueStick = stick(canvasObject, false);
     blueCar._joystick = Handle<Joystick>(&blueStick);

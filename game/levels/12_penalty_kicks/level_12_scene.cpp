@@ -244,10 +244,7 @@ void buildLevel12(GameObject& root) {
     level.redCount = counter(hud, "RedCount", "RED", true, level.redWinText, level.redPips).handle();
     level.blueCount = counter(hud, "BlueCount", "BLUE", false, level.blueWinText, level.bluePips).handle();
 
-    AudioSource& stands = child(root, "Crowd").addComponent<AudioSource>();
-    stands.clip = "crowd";
-    stands.loop = true;
-    stands.volume = 0;
+    AudioSource& stands = loopingSound(root, "Crowd", "crowd");
     level.crowd = Handle<AudioSource>(&stands);
 
     level.aiController = computerFor(root, level);

@@ -357,11 +357,7 @@ void buildLevel14(GameObject& root) {
     level.redTank = Handle<Level_14_Tank>(&red);
     level.blueTank = Handle<Level_14_Tank>(&blue);
 
-    AudioSource& hum = child(root, "EngineSound").addComponent<AudioSource>();
-    hum.clip = "swoosh";
-    hum.loop = true;
-    hum.volume = 0;
-    hum.pitch = 0.5f;
+    AudioSource& hum = loopingSound(root, "EngineSound", "swoosh", 0.5f);
     level.tank = Handle<AudioSource>(&hum);
 
     GameObject& ai = child(root, "AI");
@@ -370,12 +366,8 @@ void buildLevel14(GameObject& root) {
     computer.myTank = level.blueTank;
     level.aiController = Handle<Level_14_AI>(&computer);
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     red.tankJoystick = Handle<Joystick>(&stick(canvasObject, true, false));
     red.gunJoystick = Handle<Joystick>(&stick(canvasObject, true, true));
     Joystick& blueDrive = stick(canvasObject, false, false);

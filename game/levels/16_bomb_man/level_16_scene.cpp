@@ -234,12 +234,8 @@ void buildLevel16(GameObject& root) {
     ai.bricksParent = bricks.handle();
     level.aiController = Handle<Level_16_AI>(&ai);
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     buildControls(canvasObject, red);
     buildControls(canvasObject, blue);
     level.myCanvas = Handle<Canvas>(&canvas);

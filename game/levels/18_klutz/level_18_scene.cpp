@@ -241,14 +241,6 @@ Joystick& stick(GameObject& canvasObject, bool red) {
     return j;
 }
 
-AudioSource& loop(GameObject& root, const char* name, const char* clip, float pitch) {
-    AudioSource& a = child(root, name).addComponent<AudioSource>();
-    a.clip = clip;
-    a.loop = true;
-    a.volume = 0;
-    a.pitch = pitch;
-    return a;
-}
 
 }  // namespace
 
@@ -283,15 +275,11 @@ void buildLevel18(GameObject& root) {
     computer.myCharacter = level.blueCharacter;
     level.aiController = Handle<Level_18_AI>(&computer);
 
-    level.musicBG = Handle<AudioSource>(&loop(root, "Music", "music", 1.15f));
-    level.laserBG = Handle<AudioSource>(&loop(root, "Laser", "swoosh", 0.45f));
+    level.musicBG = Handle<AudioSource>(&loopingSound(root, "Music", "music", 1.15f));
+    level.laserBG = Handle<AudioSource>(&loopingSound(root, "Laser", "swoosh", 0.45f));
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     red.joystick = Handle<Joystick>(&stick(canvasObject, true));
     Joystick& blueStick = stick(canvasObject, false);
     blue.joystick = Handle<Joystick>(&blueStick);

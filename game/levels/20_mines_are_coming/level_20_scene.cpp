@@ -257,12 +257,8 @@ void buildLevel20(GameObject& root) {
     level.aiController = Handle<Level_20_AI>(&computer);
     ai.setActive(false);  // woken when a match against the computer starts
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     red._joystick = Handle<Joystick>(&stick(canvasObject, true));
     blue._joystick = Handle<Joystick>(&stick(canvasObject, false));
     level.myCanvas = Handle<Canvas>(&canvas);

@@ -130,11 +130,7 @@ Level_33_PaintRoller& buildRoller(GameObject& root, Level_33& level, bool red) {
     brushObject.setActive(false);
     roller._paint = Handle<SphereBrush>(&brush);
 
-    AudioSource& rolling = child(g, "Rolling").addComponent<AudioSource>();
-    rolling.clip = "swoosh";
-    rolling.loop = true;
-    rolling.volume = 0;
-    rolling.pitch = red ? 0.55f : 0.62f;
+    AudioSource& rolling = loopingSound(g, "Rolling", "swoosh", red ? 0.55f : 0.62f);
     (red ? level.redRollingSource : level.blueRollingSource) = Handle<AudioSource>(&rolling);
     (red ? level.redRoller : level.blueRoller) = Handle<Level_33_PaintRoller>(&roller);
     return roller;
@@ -254,12 +250,8 @@ void buildLevel33(GameObject& root) {
     ai.hardSpeed = 1.0f;
     level.aiController = Handle<Level_33_AI>(&ai);
 
-    GameObject& canvasObject = child(root, "Controls");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root);
+    GameObject& canvasObject = canvas.gameObject();
     buildStick(canvasObject, red);
     buildStick(canvasObject, blue);
     level.myCanvas = Handle<Canvas>(&canvas);

@@ -268,12 +268,8 @@ void bundleButton(GameObject& row, Level_34& level, int bundle, Level_34_Button&
 }
 
 void shapeRow(GameObject& root, Level_34& level) {
-    GameObject& canvasObject = child(root, "Shapes");
-    canvasObject.addComponent<RectTransform>();
-    Canvas& canvas = canvasObject.addComponent<Canvas>();
-    // Under the shared screens: the exit and restart buttons and every panel stay on top.
-    canvas.sortingOrder = -1;
-    canvasObject.addComponent<MultiRez>();
+    Canvas& canvas = controlsCanvas(root, "Shapes");
+    GameObject& canvasObject = canvas.gameObject();
     level.myCanvas = Handle<Canvas>(&canvas);
     RectTransform& row = makeUiObject(canvasObject, "Row");
     row.setCentered({6 * kSlot, kButtonSize + 20});
