@@ -13,6 +13,21 @@ namespace {
 
 constexpr int kShadowCorners = 14;
 constexpr Color kShadow{0, 0, 0, 0.28f};
+// Corners this close count as one line of pixels.
+constexpr float kAligned = 0.01f;
+
+// A four-cornered face that lands on screen as an upright rectangle (a floor's top seen
+// from straight above): the painter fills those as rectangles, far faster than triangles.
+bool uprightRect(const Vec2* p, Rect* out) {
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kAligned; };
+    const bool a = same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y);
+    const bool b = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x);
+    if (!a && !b) return false;
+    const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    *out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
 
 Vec2 toScreen(const PerspectiveLens& lens, Vec3 view, float focal) {
     const Vec2 c = lens.viewport.center();
@@ -28,19 +43,32 @@ void SceneRenderer3D::render(Runtime& rt) {
     if (!cam) return;
     collect(rt, cam->lens());
     if (!painter_ || faces_.empty()) return;
+    painter_->setTransform({});
     triangles_.clear();
     colors_.clear();
-    for (const DrawnFace& f : faces_) {
-        // A fan from the first corner: every face is convex.
-        const Vec2* p = polygons_.data() + f.firstVertex;
-        for (uint32_t k = 1; k + 1 < f.vertexCount; ++k) {
-            triangles_.insert(triangles_.end(), {p[0], p[k], p[k + 1]});
-            colors_.insert(colors_.end(), {f.color, f.color, f.color});
-        }
-    }
-    painter_->setTransform({});
-    try {
+    // Triangles gathered so far go out before a rectangle, keeping the order far to near.
+    auto flush = [this] {
+        if (triangles_.empty()) return;
         painter_->fillTriangles(triangles_, colors_);
+        triangles_.clear();
+        colors_.clear();
+    };
+    try {
+        for (const DrawnFace& f : faces_) {
+            const Vec2* p = polygons_.data() + f.firstVertex;
+            Rect r;
+            if (f.vertexCount == 4 && uprightRect(p, &r)) {
+                flush();
+                painter_->fillRect(r, f.color);
+                continue;
+            }
+            // A fan from the first corner: every face is convex.
+            for (uint32_t k = 1; k + 1 < f.vertexCount; ++k) {
+                triangles_.insert(triangles_.end(), {p[0], p[k], p[k + 1]});
+                colors_.insert(colors_.end(), {f.color, f.color, f.color});
+            }
+        }
+        flush();
     } catch (const std::exception& ex) {
         rt.log().error(std::string("SceneRenderer3D: ") + ex.what());
     }

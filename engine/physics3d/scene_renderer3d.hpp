@@ -1,7 +1,8 @@
 // Draws the 3D solids through the main camera's PerspectiveCamera3D, when it has one
 // enabled: after the world's background, before the canvases (which stay on top). Every
 // face of every active SolidRenderer3D is projected, turned-away faces dropped, the rest
-// flat-shaded by one light and drawn far to near as one batch of triangles.
+// flat-shaded by one light and drawn far to near as batches of triangles; a face that lands
+// on screen as an upright rectangle (a floor seen from straight above) is filled as one.
 #pragma once
 
 #include <vector>
