@@ -41,6 +41,11 @@ PhysicsWorld3D::~PhysicsWorld3D() {
     for (Collider3D* c : colliders_) c->forgetWorld();
     for (Rigidbody3D* b : bodies_) b->forgetWorld();
     resetWorld();
+    backend_->world.reset();
+    backend_->solver.reset();
+    backend_->broadphase.reset();
+    backend_->dispatcher.reset();
+    backend_->config.reset();
 }
 
 void PhysicsWorld3D::resetWorld() {
@@ -58,10 +63,17 @@ void PhysicsWorld3D::resetWorld() {
     b.world.reset();
     b.solver.reset();
     b.broadphase.reset();
-    b.dispatcher.reset();
-    b.config.reset();
-    b.config = std::make_unique<btDefaultCollisionConfiguration>();
-    b.dispatcher = std::make_unique<btCollisionDispatcher>(b.config.get());
+    if (!b.config) {
+        // Bullet's pools start at 4096 contacts and pairs, megabytes a scene of a dozen
+        // bodies never needs; past these it takes memory as it goes.
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        b.config = std::make_unique<btDefaultCollisionConfiguration>(sizes);
+        b.dispatcher = std::make_unique<btCollisionDispatcher>(b.config.get());
+    }
+    // The dispatcher's contacts went with the bodies that left; the rest starts afresh, so
+    // a scene plays the same whichever scenes came before it.
     b.broadphase = std::make_unique<btDbvtBroadphase>();
     b.solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     b.world = std::make_unique<btDiscreteDynamicsWorld>(b.dispatcher.get(), b.broadphase.get(), b.solver.get(),

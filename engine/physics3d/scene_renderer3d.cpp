@@ -38,11 +38,12 @@ Vec2 toScreen(const PerspectiveLens& lens, Vec3 view, float focal) {
 
 void SceneRenderer3D::render(Runtime& rt) {
     faces_.clear();
-    if (!rt.hasActiveScene()) return;
+    // Without drawing there is nothing to work out (tests call collect() themselves).
+    if (!painter_ || !rt.hasActiveScene()) return;
     const PerspectiveCamera3D* cam = PerspectiveCamera3D::main(rt.scene());
     if (!cam) return;
     collect(rt, cam->lens());
-    if (!painter_ || faces_.empty()) return;
+    if (faces_.empty()) return;
     painter_->setTransform({});
     triangles_.clear();
     colors_.clear();
@@ -72,6 +73,16 @@ void SceneRenderer3D::render(Runtime& rt) {
     } catch (const std::exception& ex) {
         rt.log().error(std::string("SceneRenderer3D: ") + ex.what());
     }
+}
+
+void SceneRenderer3D::sceneWillUnload(Runtime&, Scene&) {
+    // The next scene may have no solids at all: the lists give their memory back.
+    for (auto* v : {&world_, &view_}) std::vector<Vec3>().swap(*v);
+    std::vector<Vec2>().swap(polygons_);
+    std::vector<Vec2>().swap(triangles_);
+    std::vector<Color>().swap(colors_);
+    std::vector<DrawnFace>().swap(faces_);
+    std::vector<const SolidRenderer3D*>().swap(renderers_);
 }
 
 const std::vector<SceneRenderer3D::DrawnFace>& SceneRenderer3D::collect(Runtime& rt, const PerspectiveLens& lens) {

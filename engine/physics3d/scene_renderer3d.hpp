@@ -32,10 +32,11 @@ public:
     int order() const override { return 55; }
 
     // Where the light comes from (towards it), and the share of colour every face keeps.
-    Vec3 light = Vec3{-0.35f, 1.0f, -0.3f}.normalized();
-    float ambient = 0.5f;
+    Vec3 light = Vec3{-0.3f, 1.0f, -0.35f}.normalized();
+    float ambient = 0.6f;
 
     void render(Runtime& rt) override;
+    void sceneWillUnload(Runtime& rt, Scene& scene) override;
     // The faces of the scene as `lens` sees them, in drawing order.
     const std::vector<DrawnFace>& collect(Runtime& rt, const PerspectiveLens& lens);
     const std::vector<DrawnFace>& drawnLastFrame() const { return faces_; }

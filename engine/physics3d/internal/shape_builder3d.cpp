@@ -40,7 +40,6 @@ std::unique_ptr<btCollisionShape> buildShape(const ShapeDesc3D& desc, Vec3 scale
                 return nullptr;
             }
             hull->setMargin(kHullMargin);
-            hull->initializePolyhedralFeatures();
             return hull;
         }
     }
