@@ -26,6 +26,8 @@ std::vector<Vec3> pinHullPoints() {
     std::vector<Vec3> out;
     constexpr int kAround = 8;
     for (const LatheRing& r : pinProfile(Colors::white, Colors::white)) {
+        // The neck lies inside the hull of the rest.
+        if (r.y > 0.05f && r.y < 0.3f) continue;
         if (r.radius <= 0) {
             out.push_back({0, r.y, 0});
             continue;

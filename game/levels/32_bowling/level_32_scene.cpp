@@ -34,6 +34,7 @@ constexpr Color kCarpet = Color::rgb(34, 38, 66);
 constexpr Color kMaple = Color::rgb(226, 186, 132);
 constexpr Color kMapleBoard = Color::rgb(214, 172, 118);
 constexpr Color kDeck = Color::rgb(238, 206, 156);
+constexpr Color kApproach = Color::rgb(200, 160, 110);
 constexpr Color kNeighbourWood = Color::rgb(128, 104, 84);
 constexpr Color kNeighbourBoard = Color::rgb(118, 95, 77);
 constexpr Color kGutter = Color::rgb(104, 110, 128);
@@ -43,13 +44,19 @@ constexpr Color kPit = Color::rgb(18, 18, 24);
 constexpr Color kCushion = Color::rgb(44, 44, 58);
 constexpr Color kInk = Color::rgb(40, 34, 30);
 constexpr Color kArrow = Color::rgb(150, 52, 40);
-constexpr Color kPinWhite = Color::rgb(246, 245, 240);
+constexpr Color kPinWhite = Color::rgb(255, 255, 252);
 constexpr Color kPinStripe = Color::rgb(214, 40, 48);
 constexpr Color kHole = Color::rgb(24, 24, 30);
 
 using MeshPtr = std::shared_ptr<const SolidMesh>;
 
-MeshPtr share(SolidMesh m) { return std::make_shared<const SolidMesh>(std::move(m)); }
+MeshPtr share(SolidMesh m) {
+    // Built by appending; kept at the size it ended.
+    m.vertices.shrink_to_fit();
+    m.indices.shrink_to_fit();
+    m.faces.shrink_to_fit();
+    return std::make_shared<const SolidMesh>(std::move(m));
+}
 
 GameObject& object3d(GameObject& parent, const std::string& name, Vec3 at) {
     GameObject& g = parent.scene().createObject(name, &parent);
@@ -78,11 +85,10 @@ GameObject& slab(GameObject& parent, const std::string& name, Vec3 lo, Vec3 hi, 
     return g;
 }
 
-// A mark painted on the bed: a flat prism just above it. Marks of a higher coat are drawn
-// over those of a lower one (a line over the boards).
-void mark(GameObject& parent, const std::string& name, std::vector<Vec2> outlineXZ, Color color, int coat = 1) {
-    GameObject& g = object3d(parent, name, {});
-    look(g, share(SolidMesh::prism(outlineXZ, 0.0f, 0.002f * float(coat), color)), kMarkLayer);
+// A mark painted on the bed: a flat prism just above it, added to the lane's one mesh of
+// marks. Marks of a higher coat are drawn over those of a lower one (a line over the boards).
+void mark(SolidMesh& marks, const std::vector<Vec2>& outlineXZ, Color color, int coat = 1) {
+    marks.append(SolidMesh::prism(outlineXZ, 0.0f, 0.002f * float(coat), color));
 }
 
 std::vector<Vec2> rectXZ(float x0, float x1, float z0, float z1) { return {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}}; }
@@ -97,11 +103,11 @@ std::vector<Vec2> discXZ(float x, float z, float r, int corners = 10) {
 }
 
 // The boards of a bed between z0 and z1: thin darker lines along it.
-void boards(GameObject& parent, float halfWidth, float z0, float z1, Color line) {
+void boards(SolidMesh& marks, float halfWidth, float z0, float z1, Color line) {
     constexpr int kBoards = 8;
     for (int i = 1; i < kBoards; ++i) {
         const float x = -halfWidth + 2 * halfWidth * float(i) / kBoards;
-        mark(parent, "Board " + std::to_string(i), rectXZ(x - 0.012f, x + 0.012f, z0, z1), line);
+        mark(marks, rectXZ(x - 0.012f, x + 0.012f, z0, z1), line);
     }
 }
 
@@ -125,20 +131,18 @@ MeshPtr ballMesh(bool red) {
 }
 
 // The arrows and dots every lane carries; `z` runs along the lane from its thrower.
-void laneMarks(GameObject& marks, float zs) {
+void laneMarks(SolidMesh& marks, float zs) {
     // The foul line, the approach dots and the seven aiming arrows in a V.
-    mark(marks, "FoulLine", rectXZ(-kLaneHalfWidth, kLaneHalfWidth, zs * (kFoulLine - 0.04f), zs * (kFoulLine + 0.04f)), kInk, 2);
-    for (int i = -2; i <= 2; ++i)
-        mark(marks, "Dot " + std::to_string(i), discXZ(float(i) * 0.4f, zs * (kFoulLine - 1.2f), 0.05f), kInk, 2);
+    mark(marks, rectXZ(-kLaneHalfWidth, kLaneHalfWidth, zs * (kFoulLine - 0.04f), zs * (kFoulLine + 0.04f)), kInk, 2);
+    for (int i = -2; i <= 2; ++i) mark(marks, discXZ(float(i) * 0.4f, zs * (kFoulLine - 1.2f), 0.05f), kInk, 2);
     // The middle arrow lies furthest down the lane, each pointing at the pins.
     for (int i = -3; i <= 3; ++i) {
         const float x = float(i) * 0.3f, z = zs * (-2.6f - 0.3f * float(std::abs(i)));
-        mark(marks, "Arrow " + std::to_string(i),
-             {{x - 0.11f, z - zs * 0.15f}, {x + 0.11f, z - zs * 0.15f}, {x, z + zs * 0.2f}}, kArrow, 2);
+        mark(marks, {{x - 0.11f, z - zs * 0.15f}, {x + 0.11f, z - zs * 0.15f}, {x, z + zs * 0.2f}}, kArrow, 2);
     }
     for (int i = 0; i < kPins; ++i) {
         const Vec3 s = pinSpot(i);
-        mark(marks, "Spot " + std::to_string(i + 1), discXZ(s.x, zs * s.z, 0.08f), Color::rgb(196, 156, 104), 2);
+        mark(marks, discXZ(s.x, zs * s.z, 0.08f), Color::rgb(196, 156, 104), 2);
     }
 }
 
@@ -170,9 +174,10 @@ Level_32_BallPlayer& buildBall(GameObject& lane, float zs, bool red) {
     g.tag = "Ball";
     auto& rb = g.addComponent<Rigidbody3D>();
     rb.setMass(kBallMass);
-    // Drift across the lane dies away over a second or so: a push of under 3 sideways
-    // still finds the pocket, one of 5 or more mostly the gutter.
-    rb.setLinearDamping(0.66f);
+    // Drift across the lane dies away over a second or so: the ball meets the head pin about
+    // 0.16 m off the middle for each unit of sideways push (3 still takes most of the rack,
+    // 5 clips its side, 8 finds the gutter).
+    rb.setLinearDamping(0.8f);
     rb.setAngularDamping(0.3f);
     rb.setAllowSleep(false);
     g.addComponent<SphereCollider3D>().setRadius(kBallRadius);
@@ -197,12 +202,17 @@ Level_32_Controller& buildLane(GameObject& root, Level_32& level, bool red) {
 
     auto [bed0, bed1] = z(kApproachEnd, kDeckEnd);
     slab(lane, "Bed", {-kLaneHalfWidth, -1, bed0}, {kLaneHalfWidth, 0, bed1}, kMaple, kBuildLayer, nullptr, 0.3f);
-    GameObject& marks = object3d(lane, "Marks", {});
+    SolidMesh marks;
     auto [deck0, deck1] = z(kHeadPinZ - 0.6f, kDeckEnd);
-    mark(marks, "Deck", rectXZ(-kLaneHalfWidth, kLaneHalfWidth, deck0, deck1), kDeck);
+    mark(marks, rectXZ(-kLaneHalfWidth, kLaneHalfWidth, deck0, deck1), kDeck);
     auto [boards0, boards1] = z(kApproachEnd, kHeadPinZ - 0.6f);
     boards(marks, kLaneHalfWidth, boards0, boards1, kMapleBoard);
     laneMarks(marks, zs);
+
+    // Where the bowler stands, behind the bed: only drawn.
+    auto [app0, app1] = z(kApproachEnd - 4.5f, kApproachEnd);
+    GameObject& approach = object3d(lane, "Approach", {0, -0.5f, (app0 + app1) / 2});
+    look(approach, share(SolidMesh::box({2 * kWallOuter, 1, app1 - app0}, kApproach)), kBuildLayer);
 
     auto [all0, all1] = z(kApproachEnd, kPitEnd);
     for (float side : {-1.0f, 1.0f}) {
@@ -210,11 +220,13 @@ Level_32_Controller& buildLane(GameObject& root, Level_32& level, bool red) {
         const float in = side * kLaneHalfWidth, edge = side * kGutterEdge, out = side * kWallOuter;
         slab(lane, std::string("Gutter") + s, {std::min(in, edge), -1, all0}, {std::max(in, edge), -kGutterDepth, all1},
              kGutter, kBuildLayer);
-        mark(marks, std::string("GutterShine") + s,
-             rectXZ(std::min(in, edge) + 0.14f, std::max(in, edge) - 0.14f, all0, all1), kGutterShine);
+        // The gutter's shine lies on its floor, under the bed's marks.
+        marks.append(SolidMesh::prism(rectXZ(std::min(in, edge) + 0.14f, std::max(in, edge) - 0.14f, all0, all1),
+                                      -kGutterDepth, -kGutterDepth + 0.002f, kGutterShine));
         slab(lane, std::string("Wall") + s, {std::min(edge, out), -1, all0}, {std::max(edge, out), kWallTop, all1},
              kCapping, kBuildLayer, "Wall");
     }
+    look(object3d(lane, "Marks", {}), share(std::move(marks)), kMarkLayer);
     auto [pit0, pit1] = z(kDeckEnd, kPitEnd);
     slab(lane, "Pit", {-kGutterEdge, -kPitDepth - 1, pit0}, {kGutterEdge, -kPitDepth, pit1}, kPit, kBuildLayer);
     auto [cush0, cush1] = z(kPitEnd, kPitEnd + 0.4f);
@@ -227,24 +239,20 @@ Level_32_Controller& buildLane(GameObject& root, Level_32& level, bool red) {
     return c;
 }
 
-// Round the lane in play: the carpet and the lanes beside it, drawn only.
+// Round the lane in play: the carpet and the lanes beside it, drawn only, each in one mesh.
 void buildHall(GameObject& root) {
     GameObject& hall = object3d(root, "Hall", {});
     GameObject& carpet = object3d(hall, "Carpet", {0, -1.2f, 0});
     look(carpet, share(SolidMesh::box({40, 0.2f, 40}, kCarpet)), kHallLayer);
-    for (float x : {-3.8f, 3.8f}) {
-        GameObject& n = object3d(hall, x < 0 ? "LaneLeft" : "LaneRight", {x, 0, 0});
-        look(object3d(n, "Bed", {0, -0.5f, 0}), share(SolidMesh::box({2.4f, 1, 20}, kNeighbourWood)), kHallLayer);
-        for (int i = 1; i < 8; ++i) {
-            const float bx = -1.2f + 2.4f * float(i) / 8;
-            look(object3d(n, "Board", {bx, 0, 0}), share(SolidMesh::prism(rectXZ(-0.012f, 0.012f, -10, 10), 0, 0.004f, kNeighbourBoard)),
-                 kBuildLayer);
-        }
-        for (float side : {-1.0f, 1.0f}) {
-            look(object3d(n, "Gutter", {side * 1.4f, -0.6f, 0}), share(SolidMesh::box({0.4f, 0.8f, 20}, kGutter)), kHallLayer);
-            look(object3d(n, "Capping", {side * 1.75f, -0.35f, 0}), share(SolidMesh::box({0.3f, 1.3f, 20}, kCapping)), kHallLayer);
-        }
+    SolidMesh lane;
+    lane.append(SolidMesh::box({2.4f, 1, 27}, kNeighbourWood), {0, -0.5f, 0});
+    boards(lane, 1.2f, -13.5f, 13.5f, kNeighbourBoard);
+    for (float side : {-1.0f, 1.0f}) {
+        lane.append(SolidMesh::box({0.4f, 0.8f, 27}, kGutter), {side * 1.4f, -0.6f, 0});
+        lane.append(SolidMesh::box({0.3f, 1.3f, 27}, kCapping), {side * 1.75f, -0.35f, 0});
     }
+    const MeshPtr neighbour = share(std::move(lane));
+    for (float x : {-3.8f, 3.8f}) look(object3d(hall, x < 0 ? "LaneLeft" : "LaneRight", {x, 0, 0}), neighbour, kHallLayer);
 }
 
 // A side's score: its name, its points and a pip for each ball still to bowl.

@@ -89,24 +89,23 @@ TEST_F(BowlingTest, ASecondSwipeMidRollThrowsNothingAndTheThrowCountsOnce) {
 // speed, and a wall still stops its drift.
 TEST_F(BowlingTest, TheLaneSpeedAndTheWallRuleRunWithTheGateClosed) {
     play(false);
-    swipe(kFrom, kFrom + Vec2{350, -350});  // hard to the right: into the gutter
+    swipe(kFrom, kFrom + Vec2{500, -120});  // hard to the right: into the gutter
     Level_32_BallPlayer& b = ball(true);
     ASSERT_TRUE(b.hasThrown);
     GameObject& blocker = rt().scene().createObject("Blocker");
     ui().panelToBlockInput.push_back(blocker.handle());
     ASSERT_FALSE(ui().DetectInput());
     Rigidbody3D& rb = *b.ballRigidbody.get();
-    wait(0.3f);
+    ASSERT_TRUE(waitFor([&] { return b.transform().position().x > bowling::kLaneHalfWidth; }, 2.5f)) << "into the gutter";
+    wait(0.2f);
     const float z0 = b.transform().position().z;
-    wait(1.2f);
+    wait(0.5f);
     EXPECT_NEAR(rb.velocity().z, 5, 1e-4f);
-    // Rubbing along the wall costs it a little within each step; the push alone was 1.6 m/s.
-    EXPECT_GT(b.transform().position().z - z0, 5.6f);
-    const float x = b.transform().position().x;
-    EXPECT_GT(x, bowling::kLaneHalfWidth) << "in the gutter";
-    EXPECT_LT(x, bowling::kGutterEdge);
+    // Rubbing along the wall costs it a little within each step; without the lane speed it
+    // would have slowed to the push's own 1.6 m/s long before.
+    EXPECT_GT(b.transform().position().z - z0, 2.3f);
+    EXPECT_LT(b.transform().position().x, bowling::kGutterEdge);
     EXPECT_NEAR(rb.velocity().x, 0, 0.05f) << "the wall stopped its drift";
-    // And a swipe meanwhile starts nothing on the next lane either.
     ui().panelToBlockInput.pop_back();
 }
 
