@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics3d/collider3d.hpp"
 #include "engine/physics3d/internal/bullet_access.hpp"
 #include "engine/physics3d/rigidbody3d.hpp"
@@ -34,7 +35,45 @@ void listRemove(std::vector<T*>& list, T& item) {
 
 }  // namespace
 
-PhysicsWorld3D::PhysicsWorld3D() : backend_(std::make_unique<Backend>()) { resetWorld(); }
+PhysicsWorld3D::PhysicsWorld3D() : backend_(std::make_unique<Backend>()) {
+    resetWorld();
+    warmUp();
+}
+
+void PhysicsWorld3D::warmUp() {
+    // A ball, a hull and a box dropped on a floor for a few steps: Bullet's code for the
+    // usual pairs and its solver are loaded now, at start-up, rather than in the middle of
+    // the first 3D match's first frames. The world is made afresh after it, so no scene
+    // plays differently for it.
+    btBoxShape floor(btVector3(2, 0.5f, 2)), box(btVector3(0.2f, 0.2f, 0.2f));
+    btSphereShape ball(0.25f);
+    btCapsuleShape capsule(0.15f, 0.3f);
+    btConvexHullShape hull;
+    for (int i = 0; i < 8; ++i)
+        hull.addPoint(btVector3(i & 1 ? 0.2f : -0.2f, i & 2 ? 0.3f : -0.3f, i & 4 ? 0.2f : -0.2f), i == 7);
+    struct Piece {
+        btCollisionShape* shape;
+        btVector3 at;
+    };
+    const Piece pieces[] = {{&ball, {0, 0.26f, 0}}, {&hull, {0.3f, 0.31f, 0}}, {&box, {-0.3f, 0.21f, 0}},
+                            {&capsule, {0, 0.3f, 0.45f}}, {&hull, {0.3f, 0.9f, 0}}};
+    btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &floor));
+    ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    btDiscreteDynamicsWorld& w = *backend_->world;
+    w.addRigidBody(&ground);
+    for (const Piece& p : pieces) {
+        btVector3 inertia;
+        p.shape->calculateLocalInertia(1, inertia);
+        bodies.push_back(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, p.shape, inertia)));
+        bodies.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), p.at));
+        w.addRigidBody(bodies.back().get());
+    }
+    for (int i = 0; i < 3; ++i) w.stepSimulation(Time::kFixedDeltaTime, 0);
+    for (auto& b : bodies) w.removeRigidBody(b.get());
+    w.removeRigidBody(&ground);
+    resetWorld();
+}
 
 PhysicsWorld3D::~PhysicsWorld3D() {
     // Components that outlive the system (they should not) must not reach into a dead world.

@@ -72,7 +72,7 @@ public:
 
 private:
     void resetWorld();
-    void afterStep(Runtime& rt);
+    void warmUp();
 
     std::unique_ptr<Backend> backend_;
     std::vector<Rigidbody3D*> bodies_;

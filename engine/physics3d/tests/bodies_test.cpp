@@ -194,30 +194,38 @@ TEST_F(Bodies, StepsAreFixedOnScaledTime) {
     EXPECT_LT(b.transform().position().y, at.y);
 }
 
-// Two worlds built and played alike end alike, to the bit.
+// A scene built and played alike ends alike, to the bit: in a world of its own, or in one
+// whose earlier scenes were played and unloaded before it.
 TEST(Determinism, TheSameSceneRunTwiceMovesTheSame) {
-    auto run = [] {
-        struct Scene3D : PhysicsScene3D {
-            void TestBody() override {}
-        } s;
-        s.SetUp();
-        s.floor();
-        for (int i = 0; i < 6; ++i) s.pin("pin" + std::to_string(i), {float(i % 3) * 0.3f - 0.3f, 0, float(i / 3) * 0.3f + 4});
-        GameObject& b = s.ball("ball", {0.05f, 0.35f, 0});
-        s.steps(1);
-        s.rbOf(b).setVelocity({0, 0, 6});
-        s.steps(150);
-        std::vector<float> poses;
-        s.rt.scene().forEachObject([&](GameObject& g) {
-            const Vec3 p = g.transform().position();
-            const Quat q = g.transform().rotation();
-            poses.insert(poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
-        });
-        return poses;
+    struct Scene3D : PhysicsScene3D {
+        void TestBody() override {}
+        std::vector<float> play() {
+            SetUp();
+            floor();
+            for (int i = 0; i < 6; ++i) pin("pin" + std::to_string(i), {float(i % 3) * 0.3f - 0.3f, 0, float(i / 3) * 0.3f + 4});
+            GameObject& b = ball("ball", {0.05f, 0.35f, 0});
+            steps(1);
+            rbOf(b).setVelocity({0, 0, 6});
+            steps(150);
+            std::vector<float> poses;
+            rt.scene().forEachObject([&](GameObject& g) {
+                const Vec3 p = g.transform().position();
+                const Quat q = g.transform().rotation();
+                poses.insert(poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+            });
+            return poses;
+        }
     };
-    const std::vector<float> first = run(), second = run();
+    Scene3D fresh, again;
+    const std::vector<float> first = fresh.play();
+    const std::vector<float> second = again.play();
+    const std::vector<float> third = again.play();  // after the scene before it was unloaded
     ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
+    ASSERT_EQ(first.size(), third.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i], second[i]) << "value " << i;
+        EXPECT_EQ(first[i], third[i]) << "value " << i << ", after a scene before it";
+    }
 }
 
 TEST_F(Bodies, BadSettingsAreRefused) {
