@@ -58,6 +58,20 @@ MeshPtr share(SolidMesh m) {
     return std::make_shared<const SolidMesh>(std::move(m));
 }
 
+// The meshes of one build of the hall: both lanes show the same ones (blue's lane is red's
+// turned round), and they go with the scene.
+struct Looks {
+    std::vector<std::pair<std::pair<Vec3, Color>, MeshPtr>> boxes;
+    MeshPtr pin, redBall, blueBall, marks;
+
+    MeshPtr box(Vec3 size, Color color) {
+        for (const auto& [key, mesh] : boxes)
+            if (key.first == size && key.second == color) return mesh;
+        boxes.push_back({{size, color}, share(SolidMesh::box(size, color))});
+        return boxes.back().second;
+    }
+};
+
 GameObject& object3d(GameObject& parent, const std::string& name, Vec3 at) {
     GameObject& g = parent.scene().createObject(name, &parent);
     g.transform().localPosition = at;
@@ -73,7 +87,7 @@ SolidRenderer3D& look(GameObject& g, MeshPtr mesh, int layer, Color tint = Color
 }
 
 // A box spanning x0..x1, y0..y1 and z0..z1, as a static collider (tagged) and a solid.
-GameObject& slab(GameObject& parent, const std::string& name, Vec3 lo, Vec3 hi, Color color, int layer,
+GameObject& slab(GameObject& parent, Looks& looks, const std::string& name, Vec3 lo, Vec3 hi, Color color, int layer,
                  const char* tag = nullptr, float friction = 0.4f) {
     const Vec3 size = hi - lo;
     GameObject& g = object3d(parent, name, (lo + hi) * 0.5f);
@@ -81,7 +95,7 @@ GameObject& slab(GameObject& parent, const std::string& name, Vec3 lo, Vec3 hi, 
     c.setSize(size);
     c.setMaterial({friction, 0.1f, 0});
     if (tag) g.tag = tag;
-    look(g, share(SolidMesh::box(size, color)), layer);
+    look(g, looks.box(size, color), layer);
     return g;
 }
 
@@ -111,10 +125,7 @@ void boards(SolidMesh& marks, float halfWidth, float z0, float z1, Color line) {
     }
 }
 
-MeshPtr pinMesh() {
-    static const MeshPtr m = share(SolidMesh::lathe(pinProfile(kPinWhite, kPinStripe), 12));
-    return m;
-}
+MeshPtr pinMesh() { return share(SolidMesh::lathe(pinProfile(kPinWhite, kPinStripe), 12)); }
 
 MeshPtr ballMesh(bool red) {
     const Color base = red ? style::kRed : style::kBlue;
@@ -130,25 +141,25 @@ MeshPtr ballMesh(bool red) {
     }));
 }
 
-// The arrows and dots every lane carries; `z` runs along the lane from its thrower.
-void laneMarks(SolidMesh& marks, float zs) {
+// The arrows and dots every lane carries, along it from its thrower's end.
+void laneMarks(SolidMesh& marks) {
     // The foul line, the approach dots and the seven aiming arrows in a V.
-    mark(marks, rectXZ(-kLaneHalfWidth, kLaneHalfWidth, zs * (kFoulLine - 0.04f), zs * (kFoulLine + 0.04f)), kInk, 2);
-    for (int i = -2; i <= 2; ++i) mark(marks, discXZ(float(i) * 0.4f, zs * (kFoulLine - 1.2f), 0.05f), kInk, 2);
+    mark(marks, rectXZ(-kLaneHalfWidth, kLaneHalfWidth, kFoulLine - 0.04f, kFoulLine + 0.04f), kInk, 2);
+    for (int i = -2; i <= 2; ++i) mark(marks, discXZ(float(i) * 0.4f, kFoulLine - 1.2f, 0.05f), kInk, 2);
     // The middle arrow lies furthest down the lane, each pointing at the pins.
     for (int i = -3; i <= 3; ++i) {
-        const float x = float(i) * 0.3f, z = zs * (-2.6f - 0.3f * float(std::abs(i)));
-        mark(marks, {{x - 0.11f, z - zs * 0.15f}, {x + 0.11f, z - zs * 0.15f}, {x, z + zs * 0.2f}}, kArrow, 2);
+        const float x = float(i) * 0.3f, z = -2.6f - 0.3f * float(std::abs(i));
+        mark(marks, {{x - 0.11f, z - 0.15f}, {x + 0.11f, z - 0.15f}, {x, z + 0.2f}}, kArrow, 2);
     }
     for (int i = 0; i < kPins; ++i) {
         const Vec3 s = pinSpot(i);
-        mark(marks, discXZ(s.x, zs * s.z, 0.08f), Color::rgb(196, 156, 104), 2);
+        mark(marks, discXZ(s.x, s.z, 0.08f), Color::rgb(196, 156, 104), 2);
     }
 }
 
-Level_32_Pin& buildPin(GameObject& lane, int i, float zs) {
+Level_32_Pin& buildPin(GameObject& lane, Looks& looks, int i) {
     const Vec3 spot = pinSpot(i);
-    GameObject& g = object3d(lane, "Pin " + std::to_string(i + 1), {spot.x, kPinHeight / 2, zs * spot.z});
+    GameObject& g = object3d(lane, "Pin " + std::to_string(i + 1), {spot.x, kPinHeight / 2, spot.z});
     g.tag = "Pin";
     auto& rb = g.addComponent<Rigidbody3D>();
     rb.setMass(kPinMass);
@@ -158,7 +169,7 @@ Level_32_Pin& buildPin(GameObject& lane, int i, float zs) {
     auto& hull = g.addComponent<ConvexHullCollider3D>();
     hull.setPoints(pinHullPoints());
     hull.setMaterial({0.4f, 0.3f, 0});
-    SolidRenderer3D& r = look(g, pinMesh(), kPieceLayer);
+    SolidRenderer3D& r = look(g, looks.pin, kPieceLayer);
     r.shadowRadius = kPinRadius * 1.1f;
     r.shadowHeight = 0.006f;
     auto& pin = g.addComponent<Level_32_Pin>();
@@ -169,8 +180,8 @@ Level_32_Pin& buildPin(GameObject& lane, int i, float zs) {
     return pin;
 }
 
-Level_32_BallPlayer& buildBall(GameObject& lane, float zs, bool red) {
-    GameObject& g = object3d(lane, "Ball", {0, kBallRadius, zs * kBallStartZ});
+Level_32_BallPlayer& buildBall(GameObject& lane, Looks& looks, bool red) {
+    GameObject& g = object3d(lane, "Ball", {0, kBallRadius, kBallStartZ});
     g.tag = "Ball";
     auto& rb = g.addComponent<Rigidbody3D>();
     rb.setMass(kBallMass);
@@ -183,7 +194,7 @@ Level_32_BallPlayer& buildBall(GameObject& lane, float zs, bool red) {
     g.addComponent<SphereCollider3D>().setRadius(kBallRadius);
     g.getComponent<SphereCollider3D>()->setMaterial({0.3f, 0.05f, 0});
     GameObject& picture = object3d(g, "Picture", {});
-    SolidRenderer3D& r = look(picture, ballMesh(red), kPieceLayer);
+    SolidRenderer3D& r = look(picture, red ? looks.redBall : looks.blueBall, kPieceLayer);
     r.shadowRadius = kBallRadius * 0.95f;
     r.shadowHeight = 0.006f;
     auto& ball = g.addComponent<Level_32_BallPlayer>();
@@ -192,66 +203,76 @@ Level_32_BallPlayer& buildBall(GameObject& lane, float zs, bool red) {
     return ball;
 }
 
-Level_32_Controller& buildLane(GameObject& root, Level_32& level, bool red) {
-    const float zs = red ? 1.0f : -1.0f;
-    auto z = [zs](float a, float b) { return std::pair{std::min(zs * a, zs * b), std::max(zs * a, zs * b)}; };
+// Everything painted on a lane, and its gutters' shine, in one mesh for both lanes.
+MeshPtr laneMarksMesh() {
+    SolidMesh marks;
+    mark(marks, rectXZ(-kLaneHalfWidth, kLaneHalfWidth, kHeadPinZ - 0.6f, kDeckEnd), kDeck);
+    boards(marks, kLaneHalfWidth, kApproachEnd, kHeadPinZ - 0.6f, kMapleBoard);
+    laneMarks(marks);
+    for (float side : {-1.0f, 1.0f}) {
+        const float in = side * kLaneHalfWidth, edge = side * kGutterEdge;
+        // The gutter's shine lies on its floor, under the bed's marks.
+        marks.append(SolidMesh::prism(rectXZ(std::min(in, edge) + 0.14f, std::max(in, edge) - 0.14f, kApproachEnd, kPitEnd),
+                                      -kGutterDepth, -kGutterDepth + 0.002f, kGutterShine));
+    }
+    return share(std::move(marks));
+}
+
+// A lane as red sees it, from its approach (z < 0) to its pit; blue's is the same lane
+// turned half round about the vertical, so its pins lie at -z.
+Level_32_Controller& buildLane(GameObject& root, Looks& looks, Level_32& level, bool red) {
+    auto z = [](float a, float b) { return std::pair{std::min(a, b), std::max(a, b)}; };
     GameObject& lane = object3d(root, red ? "RedLane" : "BlueLane", {});
+    if (!red) lane.transform().localRotation = Quat::axisAngle({0, 1, 0}, 180);
     auto& c = lane.addComponent<Level_32_Controller>();
     c.level = Handle<Level_32>(&level);
     c.isRed = red;
 
     auto [bed0, bed1] = z(kApproachEnd, kDeckEnd);
-    slab(lane, "Bed", {-kLaneHalfWidth, -1, bed0}, {kLaneHalfWidth, 0, bed1}, kMaple, kBuildLayer, nullptr, 0.3f);
-    SolidMesh marks;
-    auto [deck0, deck1] = z(kHeadPinZ - 0.6f, kDeckEnd);
-    mark(marks, rectXZ(-kLaneHalfWidth, kLaneHalfWidth, deck0, deck1), kDeck);
-    auto [boards0, boards1] = z(kApproachEnd, kHeadPinZ - 0.6f);
-    boards(marks, kLaneHalfWidth, boards0, boards1, kMapleBoard);
-    laneMarks(marks, zs);
+    slab(lane, looks, "Bed", {-kLaneHalfWidth, -1, bed0}, {kLaneHalfWidth, 0, bed1}, kMaple, kBuildLayer, nullptr, 0.3f);
 
     // Where the bowler stands, behind the bed: only drawn.
     auto [app0, app1] = z(kApproachEnd - 4.5f, kApproachEnd);
     GameObject& approach = object3d(lane, "Approach", {0, -0.5f, (app0 + app1) / 2});
-    look(approach, share(SolidMesh::box({2 * kWallOuter, 1, app1 - app0}, kApproach)), kBuildLayer);
+    look(approach, looks.box({2 * kWallOuter, 1, app1 - app0}, kApproach), kBuildLayer);
 
     auto [all0, all1] = z(kApproachEnd, kPitEnd);
     for (float side : {-1.0f, 1.0f}) {
         const char* s = side < 0 ? "Left" : "Right";
         const float in = side * kLaneHalfWidth, edge = side * kGutterEdge, out = side * kWallOuter;
-        slab(lane, std::string("Gutter") + s, {std::min(in, edge), -1, all0}, {std::max(in, edge), -kGutterDepth, all1},
+        slab(lane, looks, std::string("Gutter") + s, {std::min(in, edge), -1, all0}, {std::max(in, edge), -kGutterDepth, all1},
              kGutter, kBuildLayer);
-        // The gutter's shine lies on its floor, under the bed's marks.
-        marks.append(SolidMesh::prism(rectXZ(std::min(in, edge) + 0.14f, std::max(in, edge) - 0.14f, all0, all1),
-                                      -kGutterDepth, -kGutterDepth + 0.002f, kGutterShine));
-        slab(lane, std::string("Wall") + s, {std::min(edge, out), -1, all0}, {std::max(edge, out), kWallTop, all1},
+        slab(lane, looks, std::string("Wall") + s, {std::min(edge, out), -1, all0}, {std::max(edge, out), kWallTop, all1},
              kCapping, kBuildLayer, "Wall");
     }
-    look(object3d(lane, "Marks", {}), share(std::move(marks)), kMarkLayer);
+    look(object3d(lane, "Marks", {}), looks.marks, kMarkLayer);
     auto [pit0, pit1] = z(kDeckEnd, kPitEnd);
-    slab(lane, "Pit", {-kGutterEdge, -kPitDepth - 1, pit0}, {kGutterEdge, -kPitDepth, pit1}, kPit, kBuildLayer);
+    slab(lane, looks, "Pit", {-kGutterEdge, -kPitDepth - 1, pit0}, {kGutterEdge, -kPitDepth, pit1}, kPit, kBuildLayer);
     auto [cush0, cush1] = z(kPitEnd, kPitEnd + 0.4f);
-    slab(lane, "Cushion", {-kWallOuter, -kPitDepth - 1, cush0}, {kWallOuter, 0.8f, cush1}, kCushion, kBuildLayer);
+    slab(lane, looks, "Cushion", {-kWallOuter, -kPitDepth - 1, cush0}, {kWallOuter, 0.8f, cush1}, kCushion, kBuildLayer);
 
-    for (int i = 0; i < kPins; ++i) c.myAllPins.push_back(Handle<Level_32_Pin>(&buildPin(lane, i, zs)));
-    Level_32_BallPlayer& ball = buildBall(lane, zs, red);
+    for (int i = 0; i < kPins; ++i) c.myAllPins.push_back(Handle<Level_32_Pin>(&buildPin(lane, looks, i)));
+    Level_32_BallPlayer& ball = buildBall(lane, looks, red);
     ball.myController = Handle<Level_32_Controller>(&c);
     c.myBall = Handle<Level_32_BallPlayer>(&ball);
     return c;
 }
 
 // Round the lane in play: the carpet and the lanes beside it, drawn only, each in one mesh.
-void buildHall(GameObject& root) {
+void buildHall(GameObject& root, Looks& looks) {
     GameObject& hall = object3d(root, "Hall", {});
     GameObject& carpet = object3d(hall, "Carpet", {0, -1.2f, 0});
-    look(carpet, share(SolidMesh::box({40, 0.2f, 40}, kCarpet)), kHallLayer);
-    SolidMesh lane;
-    lane.append(SolidMesh::box({2.4f, 1, 27}, kNeighbourWood), {0, -0.5f, 0});
-    boards(lane, 1.2f, -13.5f, 13.5f, kNeighbourBoard);
-    for (float side : {-1.0f, 1.0f}) {
-        lane.append(SolidMesh::box({0.4f, 0.8f, 27}, kGutter), {side * 1.4f, -0.6f, 0});
-        lane.append(SolidMesh::box({0.3f, 1.3f, 27}, kCapping), {side * 1.75f, -0.35f, 0});
-    }
-    const MeshPtr neighbour = share(std::move(lane));
+    look(carpet, looks.box({40, 0.2f, 40}, kCarpet), kHallLayer);
+    const MeshPtr neighbour = [] {
+        SolidMesh lane;
+        lane.append(SolidMesh::box({2.4f, 1, 27}, kNeighbourWood), {0, -0.5f, 0});
+        boards(lane, 1.2f, -13.5f, 13.5f, kNeighbourBoard);
+        for (float side : {-1.0f, 1.0f}) {
+            lane.append(SolidMesh::box({0.4f, 0.8f, 27}, kGutter), {side * 1.4f, -0.6f, 0});
+            lane.append(SolidMesh::box({0.3f, 1.3f, 27}, kCapping), {side * 1.75f, -0.35f, 0});
+        }
+        return share(std::move(lane));
+    }();
     for (float x : {-3.8f, 3.8f}) look(object3d(hall, x < 0 ? "LaneLeft" : "LaneRight", {x, 0, 0}), neighbour, kHallLayer);
 }
 
@@ -300,9 +321,12 @@ GameObject& aimArrow(GameObject& root) {
     GameObject& g = object3d(root, "AimArrow", {});
     const std::vector<Vec2> shaft = {{-0.07f, 0}, {0.07f, 0}, {0.07f, 0.7f}, {-0.07f, 0.7f}};
     const std::vector<Vec2> head = {{-0.2f, 0.7f}, {0.2f, 0.7f}, {0, 1.0f}};
-    SolidMesh m = SolidMesh::prism(shaft, 0, 0.01f, Colors::white);
-    m.append(SolidMesh::prism(head, 0, 0.01f, Colors::white));
-    look(g, share(std::move(m)), kMarkLayer, Color{1, 1, 1, 0.85f});
+    const MeshPtr arrow = [&] {
+        SolidMesh m = SolidMesh::prism(shaft, 0, 0.01f, Colors::white);
+        m.append(SolidMesh::prism(head, 0, 0.01f, Colors::white));
+        return share(std::move(m));
+    }();
+    look(g, arrow, kMarkLayer, Color{1, 1, 1, 0.85f});
     g.setActive(false);
     return g;
 }
@@ -317,9 +341,14 @@ void buildLevel32(GameObject& root) {
     level.camRot = {90, 0, 0};
     level.fieldOfView = PerspectiveLens::horizontalFromVertical(kVerticalFieldAtNineBySixteen, 9.0f / 16);
 
-    buildHall(root);
-    Level_32_Controller& red = buildLane(root, level, true);
-    Level_32_Controller& blue = buildLane(root, level, false);
+    Looks looks;
+    looks.pin = pinMesh();
+    looks.redBall = ballMesh(true);
+    looks.blueBall = ballMesh(false);
+    looks.marks = laneMarksMesh();
+    buildHall(root, looks);
+    Level_32_Controller& red = buildLane(root, looks, level, true);
+    Level_32_Controller& blue = buildLane(root, looks, level, false);
     level.redController = Handle<Level_32_Controller>(&red);
     level.blueController = Handle<Level_32_Controller>(&blue);
     blue.gameObject().setActive(false);
