@@ -15,6 +15,8 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/physics2d/collider_pointer_raycaster.hpp"
+#include "engine/physics3d/physics_world3d.hpp"
+#include "engine/physics3d/scene_renderer3d.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/store/damaged_file.hpp"
@@ -112,8 +114,11 @@ std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string* 
     e->services_ = &rt.addSystem<Services>(*e->prefs_, *e->audio_, *e->clips_, *e->platform_);
     e->services_->storeNotice = e->storeNotice_;
     e->physics_ = &rt.addSystem<PhysicsWorld2D>();
+    // Empty until a game brings 3D bodies and a perspective camera: then it costs nothing.
+    rt.addSystem<PhysicsWorld3D>();
     rt.addSystem<TweenSystem>();
     e->sceneRenderer_ = &rt.addSystem<SceneRenderer>(painter);
+    rt.addSystem<SceneRenderer3D>(painter);
     e->ui_ = &rt.addSystem<UiSystem>(painter);
 
     e->shapeRaycaster_ = std::make_unique<ShapePointerRaycaster>(rt);

@@ -98,19 +98,6 @@ SpriteRecipe tennis() {
     return r;
 }
 
-SpriteRecipe bowling() {
-    SpriteRecipe r = tile(Color::rgb(200, 150, 100));
-    r.add(SpriteCircle{{0.35f, 0.05f}, 0.24f, kWhite});
-    r.add(SpriteCircle{{0.35f, -0.45f}, 0.34f, kWhite});
-    r.add(SpriteCircle{{0.35f, 0.45f}, 0.15f, kWhite});
-    r.add(SpriteRect{Rect{0.16f, 0.1f, 0.38f, 0.08f}, kRedSide});
-    r.add(SpriteCircle{{-0.4f, -0.45f}, 0.38f, kInk});
-    r.add(SpriteCircle{{-0.5f, -0.3f}, 0.06f, kSteel});
-    r.add(SpriteCircle{{-0.32f, -0.3f}, 0.06f, kSteel});
-    r.add(SpriteCircle{{-0.42f, -0.15f}, 0.06f, kSteel});
-    return r;
-}
-
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"MoneyGrabber", moneyGrabber},
@@ -118,7 +105,6 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"RythmHammer", rythmHammer},
         {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
-        {"Bowling", bowling},
     };
     return table;
 }

@@ -11,6 +11,7 @@
 #include "engine/harness/engine.hpp"
 #include "engine/harness/services.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/physics3d/physics3d.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
@@ -23,6 +24,9 @@
 
 #if defined(BOX2D_H) || defined(B2_MATH_H)
 #error "a header games include pulls in Box2D; keep it under engine/physics2d/internal/"
+#endif
+#if defined(BT_SCALAR_H) || defined(BULLET_DYNAMICS_COMMON_H)
+#error "a header games include pulls in Bullet; keep it under engine/physics3d/internal/"
 #endif
 #if defined(SDL_h_) || defined(SDL_stdinc_h_)
 #error "a header games include pulls in SDL; keep it in the module's sources or internal/ headers"
