@@ -89,20 +89,22 @@ void drawTornCash(GameObject& torn) {
 void drawHand(GameObject& g, bool red) {
     const Color glove = red ? style::kRed : style::kBlueLight;
     const Color edge = red ? style::kRedDeep : style::kBlueDeep;
-    constexpr float s = 0.85f;
+    // Drawn with the cuff up its object's +y, where the line comes in like an arm, and the
+    // fingers reaching down onto the money.
     struct Finger {
-        float x, top;
+        float x, tip;
     };
-    const Finger fingers[] = {{-0.105f, 0.19f}, {-0.035f, 0.24f}, {0.035f, 0.23f}, {0.105f, 0.17f}};
+    const Finger fingers[] = {{-0.105f, -0.2f}, {-0.035f, -0.25f}, {0.035f, -0.24f}, {0.105f, -0.18f}};
     for (int pass = 0; pass < 2; ++pass) {
         const float grow = pass == 0 ? 0.05f : 0;
         const Color c = pass == 0 ? edge : glove;
         const int order = kHandOrder + pass;
-        roundedBox(g, Vec2{0, -0.05f} * s, Vec2{0.3f + grow, 0.28f + grow} * s, 0.1f * s, c, order);
-        for (const Finger& f : fingers) bar(g, Vec2{f.x, 0.0f} * s, Vec2{f.x, f.top} * s, (0.07f + grow) * s, c, order);
-        bar(g, Vec2{-0.12f, -0.08f} * s, Vec2{-0.23f, 0.03f} * s, (0.08f + grow) * s, c, order);
+        roundedBox(g, {0, 0.05f}, {0.3f + grow, 0.28f + grow}, 0.1f, c, order);
+        for (const Finger& f : fingers) bar(g, {f.x, 0.0f}, {f.x, f.tip}, 0.07f + grow, c, order);
+        bar(g, {0.12f, 0.08f}, {0.23f, -0.03f}, 0.08f + grow, c, order);
     }
-    box(g, Vec2{0, -0.21f} * s, Vec2{0.3f, 0.07f} * s, Colors::white, kHandOrder + 1);
+    roundedBox(g, {0, 0.22f}, {0.32f + 0.05f, 0.1f + 0.05f}, 0.04f, edge, kHandOrder + 1);
+    roundedBox(g, {0, 0.22f}, {0.32f, 0.1f}, 0.03f, Colors::white, kHandOrder + 2);
 }
 
 void drawDot(GameObject& g, bool red) {
