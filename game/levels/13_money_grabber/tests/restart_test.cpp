@@ -1,8 +1,10 @@
 // A restart in play leaves nothing of the old match behind: no piece or line, no piece still
 // on its way into a safe, no torn note waiting to be cleared, no pending grab of the computer
 // and one spawn chain only; the totals and the computer's count start again from nothing,
-// the overlay shows and the money comes again a second later, with no countdown.
+// the overlay shows and the money comes again a second later, with no countdown. And a
+// tournament game waits on its mode panel like any other.
 #include "engine/core/scene.hpp"
+#include "game/base/pref_keys.hpp"
 #include "game/levels/13_money_grabber/tests/money_fixture.hpp"
 
 namespace fo::game::testing {
@@ -75,6 +77,20 @@ TEST_F(MoneyTest, ARestartDuringTheCountdownStartsTheMoneyWhenItEnds) {
     EXPECT_TRUE(game().myCanvas.get()->gameObject().activeInHierarchy());
     wait(kSpawnEvery * 2);
     EXPECT_EQ(pieces().size(), 3u) << "one spawn chain";
+}
+
+TEST_F(MoneyTest, InATournamentTheModePanelStillShows) {
+    prefs().setInt(keys::kIsTornamentPvP, 1);
+    prefs().setInt(keys::kCurTorVal, 2);
+    prefs().setInt(keys::kGameNum, 1);
+    open();
+    wait(kPastTheCountdown);
+    EXPECT_TRUE(shown(ui().choicePanel));
+    EXPECT_FALSE(game().matchDecided());
+    EXPECT_TRUE(pieces().empty()) << "no match started by itself";
+    chooseMode(false);
+    wait(kPastTheCountdown + kFirstSpawn);
+    EXPECT_EQ(pieces().size(), 1u);
 }
 
 }  // namespace
