@@ -37,6 +37,7 @@ public:
     Handle<Level_13> level;
     bool _active = false;
     Vec2 _worldPos, direction;
+    // Added to both ends of the drawn line; only its depth is set, which a flat line ignores.
     Vec3 lineOffset;
     bool isAILine = false;
     bool curIsRed = true;

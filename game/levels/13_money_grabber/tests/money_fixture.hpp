@@ -72,7 +72,7 @@ public:
             step();
         }
     }
-    // A finger put down on a point and lifted again `held` seconds later.
+    // A finger put down at `from`, slid to `to` over `seconds`, and lifted.
     void drag(int finger, Vec2 from, Vec2 to, float seconds) {
         down(finger, from);
         step();
