@@ -28,18 +28,6 @@ SpriteRecipe tile(Color bg) {
     return r;
 }
 
-SpriteRecipe moneyGrabber() {
-    SpriteRecipe r = tile(Color::rgb(60, 150, 110));
-    r.add(SpriteRoundedRect{Rect{-0.8f, 0.1f, 1.0f, 0.55f}, 0.08f, Color::rgb(150, 220, 160)});
-    r.add(SpriteCircle{{-0.3f, 0.375f}, 0.16f, Color::rgb(60, 150, 110)});
-    for (int i = 0; i < 3; ++i) {
-        float y = -0.65f + 0.2f * float(i);
-        r.add(SpriteRoundedRect{Rect{-0.05f, y, 0.8f, 0.22f}, 0.11f, Color::rgb(220, 160, 30)});
-        r.add(SpriteRoundedRect{Rect{-0.05f, y + 0.05f, 0.8f, 0.17f}, 0.085f, kGold});
-    }
-    return r;
-}
-
 SpriteRecipe swordThrow() {
     SpriteRecipe r = tile(Color::rgb(100, 60, 130));
     r.add(SpritePolygon{{{-0.6f, 0.75f}, {-0.45f, 0.75f}, {0.3f, -0.05f}, {0.15f, -0.2f}}, kSteel});
@@ -100,7 +88,6 @@ SpriteRecipe tennis() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"MoneyGrabber", moneyGrabber},
         {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},
         {"SpaceKill", spaceKill},
