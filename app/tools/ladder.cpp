@@ -150,7 +150,8 @@ std::optional<std::vector<std::pair<int, std::string>>> builtGames(const GameIns
         } else {
             install(*engine);
             if (c.level)
-                if (auto bad = game::levelListOf(engine->runtime()).whyNotOpenable(*c.level)) text << "!" << *bad;
+                if (auto bad = game::levelListOf(engine->runtime()).whyNotOpenable(*c.level))
+                    text << "!--level " << *c.level << ": " << *bad;
             if (text.str().empty())
                 for (int l : builtLevels(*engine)) text << l << "\t" << levelKey(*engine, l) << "\n";
         }
