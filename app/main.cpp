@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
         case fo::Options::Action::Bench: return fo::tools::benchCommand(o, installerFor(o));
         case fo::Options::Action::Monkey: return fo::tools::monkeyCommand(o, installerFor(o), argv[0]);
         case fo::Options::Action::Soak: return fo::tools::soakCommand(o, installerFor(o));
+        case fo::Options::Action::Ladder: return fo::tools::ladderCommand(o, installerFor(o));
         case fo::Options::Action::Play: break;
     }
 

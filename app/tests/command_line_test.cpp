@@ -179,5 +179,38 @@ TEST_F(CommandLine, WhatBecomesOfTheStatisticsIsSaidOnce) {
     EXPECT_EQ(again.err, "") << "said once, not on every run";
 }
 
+// The ladder's table depends on its seed only: each match has its own seed, engine and
+// process, whichever job runs it.
+TEST_F(CommandLine, TheLadderIsTheSameForAnyNumberOfJobs) {
+    std::string json[2];
+    for (int j : {1, 3}) {
+        const fs::path file = scratch / ("ladder-" + std::to_string(j) + ".json");
+        const Outcome r = faceoff({"--ladder", "--level", "5", "--matches", "3", "--seed", "11", "--jobs",
+                                   std::to_string(j), "--ladder-json", file.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* d : {" Easy ", " Medium ", " Hard "})
+            EXPECT_NE(r.out.find(std::string("TicTacToe            5") + d), std::string::npos) << r.out;
+        json[j == 1 ? 0 : 1] = slurp(file);
+    }
+    EXPECT_FALSE(json[0].empty());
+    EXPECT_EQ(json[0], json[1]);
+}
+
+// The template game has no win test: every match runs to the cap and the game is named.
+TEST_F(CommandLine, ALadderGameThatLeftAMatchUndecidedIsNamed) {
+    const Outcome r = faceoff({"--ladder", "--template-levels", "--level", "0", "--matches", "1", "--jobs", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("undecided matches: \n  SeaBattle: Easy 1 of 1, Medium 1 of 1, Hard 1 of 1\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("computer moves while the gate was closed: none\n"), std::string::npos) << r.out;
+}
+
+TEST_F(CommandLine, ALadderOfAGameThatCannotBeOpenedSaysWhy) {
+    const Outcome r = faceoff({"--ladder", "--level", "40"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "faceoff: ladder: --level 40: level 40 is out of range: valid levels are 0..30\n");
+}
+
 }  // namespace
 }  // namespace fo

@@ -10,6 +10,7 @@
 #include "app/tools/bench.hpp"
 #include "app/tools/frame_stepper.hpp"
 #include "app/tools/invariants.hpp"
+#include "app/tools/ladder.hpp"
 #include "app/tools/monkey.hpp"
 #include "app/tools/process_memory.hpp"
 #include "app/tools/soak.hpp"
@@ -168,6 +169,40 @@ int soakCommand(const Options& o, const GameInstaller& install) {
     }
     std::cout << "soak: no growth\n";
     return 0;
+}
+
+int ladderCommand(const Options& o, const GameInstaller& install) {
+    if (!o.ladderJsonPath.empty()) {
+        std::string error;
+        if (!checkWritable(o.ladderJsonPath, &error)) {
+            std::cerr << "faceoff: " << error << "\n";
+            return 2;
+        }
+    }
+    LadderConfig config;
+    config.level = o.level;
+    config.matches = o.ladderMatches;
+    config.seed = o.seed;
+    config.jobs = o.jobs;
+    config.width = o.width;
+    config.height = o.height;
+    config.offline = o.offline;
+    std::string error;
+    auto report = runLadder(config, install, std::cerr, &error);
+    if (!report) {
+        std::cerr << "faceoff: ladder: " << error << "\n";
+        return 2;
+    }
+    printLadder(*report, std::cout);
+    if (!o.ladderJsonPath.empty()) {
+        std::string why;
+        if (!writeJsonFile(o.ladderJsonPath, ladderJson(*report), &why)) {
+            std::cerr << "faceoff: " << why << "\n";
+            return 1;
+        }
+        std::cout << "ladder: table written to " << o.ladderJsonPath << "\n";
+    }
+    return anyFailed(*report) ? 1 : 0;
 }
 
 HeadlessResult checkedReplay(Engine& engine, const Options& options, const ReplayScript& script) {

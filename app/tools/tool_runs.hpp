@@ -23,6 +23,10 @@ int benchCommand(const Options& options, const GameInstaller& install);
 // `program` names the executable in the replay's reproduce line.
 int monkeyCommand(const Options& options, const GameInstaller& install, const std::string& program);
 int soakCommand(const Options& options, const GameInstaller& install);
+// The difficulty ladder: the table on standard output, progress on standard error. A match
+// that could not be played is a failed run; a game that is not monotone or left a match
+// undecided is a finding, reported in the table.
+int ladderCommand(const Options& options, const GameInstaller& install);
 // The replay frame by frame, with the monkey's checks after every frame.
 HeadlessResult checkedReplay(Engine& engine, const Options& options, const ReplayScript& script);
 

@@ -13,6 +13,7 @@ std::string usageText() {
            "       faceoff --bench [--level N] [--seconds S] [--bench-json FILE] [--size WIDTHxHEIGHT]\n"
            "       faceoff --headless --monkey N [--seed S] [--monkey-replay FILE] [--data-dir DIR]\n"
            "       faceoff --headless --soak N [--seconds S] [--seed S]\n"
+           "       faceoff --ladder [--level N] [--matches M] [--seed S] [--ladder-json FILE] [--jobs J]\n"
            "       faceoff --list | --help | --version\n"
            "  --template-levels  every level number opens the template mini-game\n";
 }
@@ -24,6 +25,7 @@ const char* toolFlag(Options::Action a) {
         case Options::Action::Bench: return "--bench";
         case Options::Action::Monkey: return "--monkey";
         case Options::Action::Soak: return "--soak";
+        case Options::Action::Ladder: return "--ladder";
         default: return "";
     }
 }
@@ -32,8 +34,9 @@ const char* toolFlag(Options::Action a) {
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
     Options o;
-    std::optional<Options::Action> tool;  // bench, monkey or soak: one run of one tool
-    bool benchJsonGiven = false, monkeyReplayGiven = false;
+    std::optional<Options::Action> tool;  // bench, monkey, soak or ladder: one run of one tool
+    bool benchJsonGiven = false, monkeyReplayGiven = false, ladderJsonGiven = false, matchesGiven = false,
+         jobsGiven = false;
     auto fail = [](std::string why) { return OptionsResult{std::nullopt, std::move(why)}; };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -77,6 +80,21 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             auto n = parseInt(v);
             if (!n || *n < 1) return fail("--soak: \"" + v + "\" is not a whole number of cycles (1 or more)");
             o.soakCycles = *n;
+        } else if (a == "--ladder") {
+            if (auto why = chooseTool(Options::Action::Ladder)) return fail(*why);
+        } else if (a == "--matches") {
+            if (!value(v)) return fail("--matches needs a value M (matches per game and difficulty)");
+            auto n = parseInt(v);
+            if (!n || *n < 1 || *n > 100000)
+                return fail("--matches: \"" + v + "\" is not a whole number of matches (1 to 100000)");
+            o.ladderMatches = *n;
+            matchesGiven = true;
+        } else if (a == "--jobs") {
+            if (!value(v)) return fail("--jobs needs a value J (matches run side by side)");
+            auto n = parseInt(v);
+            if (!n || *n < 1 || *n > 256) return fail("--jobs: \"" + v + "\" is not a whole number of jobs (1 to 256)");
+            o.jobs = *n;
+            jobsGiven = true;
         } else if (a == "--level") {
             if (!value(v)) return fail("--level needs a value N");
             auto n = parseInt(v);
@@ -104,13 +122,14 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             if (!s) return fail("--seed: \"" + v + "\" is not a non-negative whole number");
             o.seed = *s;
         } else if (a == "--replay" || a == "--dump" || a == "--screenshot" || a == "--data-dir" || a == "--bench-json" ||
-                   a == "--monkey-replay") {
+                   a == "--monkey-replay" || a == "--ladder-json") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--replay") o.replayPath = v;
             else if (a == "--dump") o.dumpPath = v;
             else if (a == "--screenshot") o.screenshotPath = v;
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--bench-json") o.benchJsonPath = v, benchJsonGiven = true;
+            else if (a == "--ladder-json") o.ladderJsonPath = v, ladderJsonGiven = true;
             else o.monkeyReplayPath = v, monkeyReplayGiven = true;
         } else {
             return fail("unknown option \"" + a + "\"");
@@ -118,16 +137,22 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     }
     if (benchJsonGiven && tool != Options::Action::Bench) return fail("--bench-json needs --bench");
     if (monkeyReplayGiven && tool != Options::Action::Monkey) return fail("--monkey-replay needs --monkey");
+    for (auto [given, flag] : {std::pair{ladderJsonGiven, "--ladder-json"}, std::pair{matchesGiven, "--matches"},
+                               std::pair{jobsGiven, "--jobs"}})
+        if (given && tool != Options::Action::Ladder) return fail(std::string(flag) + " needs --ladder");
     if (o.checkInvariants && o.replayPath.empty()) return fail("--check needs --replay FILE");
     if (tool) {
         // The tools drive the game themselves, always headless, from the home screen.
         const char* flag = toolFlag(*tool);
         if (!o.replayPath.empty() || !o.dumpPath.empty() || !o.screenshotPath.empty())
             return fail(std::string(flag) + " cannot be combined with --replay, --dump or --screenshot");
-        // The benchmark can measure one game alone (to profile it); the others cover them all.
-        if (o.level && *tool != Options::Action::Bench) return fail(std::string(flag) + " cannot be combined with --level");
+        // The benchmark and the ladder can take one game alone; the others cover them all.
+        if (o.level && *tool != Options::Action::Bench && *tool != Options::Action::Ladder)
+            return fail(std::string(flag) + " cannot be combined with --level");
         if (*tool == Options::Action::Monkey && o.seconds)
             return fail("--monkey counts pointer events, not seconds: drop --seconds");
+        if (*tool == Options::Action::Ladder && o.seconds)
+            return fail("--ladder plays every match to its decision (or 10 minutes of game time): drop --seconds");
         if (o.action == Options::Action::Play) o.action = *tool;
         o.headless = true;
         return {o, {}};

@@ -6,6 +6,8 @@
 //   faceoff --bench [--seconds S] [--bench-json FILE]       every built mini-game measured
 //   faceoff --headless --monkey N [--seed S] [--monkey-replay FILE]   N random pointer events
 //   faceoff --headless --soak N [--seconds S]               N open-play-exit cycles
+//   faceoff --ladder [--level N] [--matches M] [--seed S] [--ladder-json FILE] [--jobs J]
+//                                                           every computer measured at each difficulty
 //   faceoff --list | --help | --version
 // --template-levels makes every level number open the template mini-game, so the front end
 // and the match framework can be exercised on all thirty-one numbers.
@@ -20,7 +22,7 @@
 namespace fo {
 
 struct Options {
-    enum class Action { Play, List, Help, Version, Bench, Monkey, Soak };
+    enum class Action { Play, List, Help, Version, Bench, Monkey, Soak, Ladder };
     Action action = Action::Play;
     bool headless = false;
     std::optional<int> level;
@@ -40,6 +42,11 @@ struct Options {
     uint64_t monkeyEvents = 0;
     std::string monkeyReplayPath;  // empty: faceoff-monkey-<seed>.replay
     int soakCycles = 0;
+    // The difficulty ladder: matches per game and difficulty, where its table goes as JSON,
+    // and how many matches run side by side.
+    int ladderMatches = 50;
+    std::string ladderJsonPath;
+    int jobs = 1;
 };
 
 struct OptionsResult {

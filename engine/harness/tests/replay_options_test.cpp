@@ -117,6 +117,9 @@ TEST(Options, ToolRunsAreHeadlessAndTakeTheirOwnValues) {
         {{"--headless", "--monkey", "50000", "--seed", "9", "--monkey-replay", "m.replay"}, Options::Action::Monkey},
         {{"--soak", "100", "--template-levels"}, Options::Action::Soak},
         {{"--help", "--soak", "3"}, Options::Action::Help},
+        {{"--ladder", "--level", "5", "--matches", "100", "--seed", "3", "--ladder-json", "l.json", "--jobs", "4"},
+         Options::Action::Ladder},
+        {{"--ladder"}, Options::Action::Ladder},
     };
     for (const Case& c : cases) {
         auto r = parseOptions(c.args);
@@ -135,6 +138,16 @@ TEST(Options, ToolRunsAreHeadlessAndTakeTheirOwnValues) {
     auto soak = *parseOptions(cases[2].args).options;
     EXPECT_EQ(soak.soakCycles, 100);
     EXPECT_TRUE(soak.templateLevels);
+    auto ladder = *parseOptions(cases[4].args).options;
+    EXPECT_EQ(ladder.level, 5) << "one game alone";
+    EXPECT_EQ(ladder.ladderMatches, 100);
+    EXPECT_EQ(ladder.seed, 3u);
+    EXPECT_EQ(ladder.ladderJsonPath, "l.json");
+    EXPECT_EQ(ladder.jobs, 4);
+    auto plain = *parseOptions(cases[5].args).options;
+    EXPECT_EQ(plain.ladderMatches, 50) << "the default number of matches";
+    EXPECT_EQ(plain.jobs, 1);
+    EXPECT_FALSE(plain.level) << "every game with a computer side";
     auto checked = parseOptions({"--headless", "--replay", "r.txt", "--check"});
     ASSERT_TRUE(checked.options) << checked.error;
     EXPECT_TRUE(checked.options->checkInvariants);
@@ -174,6 +187,19 @@ TEST(Options, GoodAndBadCommandLines) {
         {{"--bench-json", "b.json"}, "--bench-json needs --bench"},
         {{"--soak", "2", "--monkey-replay", "m.replay"}, "--monkey-replay needs --monkey"},
         {{"--headless", "--check"}, "--check needs --replay FILE"},
+        {{"--ladder", "--matches"}, "--matches needs a value M (matches per game and difficulty)"},
+        {{"--ladder", "--matches", "0"}, "--matches: \"0\" is not a whole number of matches (1 to 100000)"},
+        {{"--ladder", "--matches", "2.5"}, "--matches: \"2.5\" is not a whole number of matches (1 to 100000)"},
+        {{"--ladder", "--jobs", "0"}, "--jobs: \"0\" is not a whole number of jobs (1 to 256)"},
+        {{"--ladder", "--jobs", "--seed", "2"}, "--jobs needs a value J (matches run side by side)"},
+        {{"--ladder", "--ladder-json"}, "--ladder-json needs a value"},
+        {{"--matches", "5"}, "--matches needs --ladder"},
+        {{"--bench", "--jobs", "2"}, "--jobs needs --ladder"},
+        {{"--ladder-json", "l.json"}, "--ladder-json needs --ladder"},
+        {{"--ladder", "--soak", "3"}, "--ladder and --soak are separate runs; give one of them"},
+        {{"--ladder", "--seconds", "3"},
+         "--ladder plays every match to its decision (or 10 minutes of game time): drop --seconds"},
+        {{"--ladder", "--replay", "r.txt"}, "--ladder cannot be combined with --replay, --dump or --screenshot"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);
