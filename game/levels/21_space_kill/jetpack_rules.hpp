@@ -16,6 +16,11 @@ inline constexpr int kHitValue = -5;
 // A side's count after `value`: never below 0.
 constexpr int addToCount(int count, int value) { return std::max(0, count + value); }
 
+// Each rider falls toward its own deck this hard (units per second squared): its climb of
+// 2 units a second is undone in about half a second once the side lets go.
+inline constexpr float kRiderGravityScale = 0.4f;
+inline constexpr float kRiderGravity = kRiderGravityScale * 9.81f;
+
 // The match's length in seconds (the controller's default).
 inline constexpr int kWinTimer = 45;
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kCamSize = 5;
 constexpr float kLaneWidth = 12;  // wider than any screen: the lanes run off both edges
-constexpr float kGravityScale = 0.4f;
 // The scenery strip: twelve pieces 2.7 apart, one pattern every 32.4 units (a leg).
 constexpr int kSceneryPieces = 12;
 constexpr float kScenerySpacing = kLegDistance / kSceneryPieces;
@@ -179,7 +178,7 @@ Level_21_JoyRider& buildRider(GameObject& lane, Level_21& level, bool red) {
     g.layer = kRiderLayer;
     Rigidbody2D& rb = g.addComponent<Rigidbody2D>();
     // Gravity pulls each rider toward its own deck: down for red, up for blue.
-    rb.setGravityScale(red ? kGravityScale : -kGravityScale);
+    rb.setGravityScale(red ? kRiderGravityScale : -kRiderGravityScale);
     rb.setFreezeRotation(true);
     rb.setFreezePosition(true, false);
     rb.setLinearDrag(0);

@@ -48,11 +48,13 @@ public:
         quiet();
         return game();
     }
-    // No more hurdles or rockets, and none in the lanes.
+    // No more hurdles or rockets, none in the lanes and none queued for the computer.
     void quiet() {
         spawner().SetEnable(false);
         for (Level_21_SpawnOb* ob : spawner().spawned()) rt().scene().destroy(ob->gameObject());
-        step();
+        ai().targetSpawnOb.clear();
+        wait(2.0f);  // whatever the riders did meanwhile, they are back on their decks
+        rider(true).thrusts = rider(false).thrusts = 0;
     }
 
     // A finger held on the middle of the side's half (away from the buttons at the right).

@@ -70,11 +70,11 @@ class End : public JetpackTest, public ::testing::WithParamInterface<EndCase> {}
 TEST_P(End, TheClockDecidesByTheCounts) {
     const EndCase& c = GetParam();
     playQuiet(false);
-    wait(float(game().winTimer) - 1.5f);
+    ASSERT_TRUE(waitFor([&] { return game().timerCount <= 1; }, float(game().winTimer)));  // the clock shows 2
     ASSERT_FALSE(decided()) << "decided before the clock ran out";
     count(true) = c.red;
     count(false) = c.blue;
-    ASSERT_TRUE(waitFor([&] { return decided(); }, 2.0f));
+    ASSERT_TRUE(waitFor([&] { return decided(); }, 2.1f));
     EXPECT_EQ(winScreens(), 1);
     EXPECT_TRUE(shown(c.redWins ? ui().RedWinScreen : ui().BlueWinScreen));
     EXPECT_FALSE(shown(c.redWins ? ui().BlueWinScreen : ui().RedWinScreen));
