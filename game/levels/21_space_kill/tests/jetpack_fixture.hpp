@@ -73,6 +73,8 @@ public:
         ob.FillColliders();
         return ob;
     }
+    // The height of row `i` in red's lane (blue's rows are the same with the sign turned).
+    static float rowHeightOf(int i) { return jetpack::kMiddleRowY + jetpack::kRowGap * float(i - 2); }
     // The scene's templates by kind.
     static constexpr int kCoinLine = 0, kMine = 3;
 };
