@@ -111,7 +111,7 @@ void drawWarningSign(GameObject& sign) {
 }
 
 void drawWarningBand(GameObject& band) {
-    box(band, {-3.2f, 0}, {6.0f, 0.28f}, style::kGold.withAlpha(0.16f), kWarningOrder);
+    box(band, {-3.2f, 0}, {6.0f, 0.28f}, kFlameOuter.withAlpha(0.2f), kWarningOrder);
 }
 
 void drawSceneryPiece(GameObject& g, int index, float floorY, float ceilingY, float wallThickness) {

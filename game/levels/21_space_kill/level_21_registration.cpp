@@ -12,7 +12,7 @@ LevelRegistration registerLevel21() {
             .build = buildLevel21,
             .picture = drawLevel21,
             .traits = {.panel = PanelPlacement::rightEdgeMiddle()},
-            .howToPlay = "Hold your half to fly: coins +1, mines and rockets -5; most coins after 45 s wins"};
+            .howToPlay = "Hold your half to fly: coins +1, each hit -5; most coins after 45 s wins"};
 }
 
 }  // namespace fo::game
