@@ -39,6 +39,7 @@ void Level_21::onLevelAwake() {
 
 void Level_21::StartNewGameUsingChoice(Player player, GameState turn) {
     Level::StartNewGameUsingChoice(player, turn);
+    setActive(blueHint, player != Player::AI);
     invoke("InitLevel", countDownTimeIn(runtime()), [this] { InitLevel(); });
 }
 

@@ -41,6 +41,8 @@ public:
     // The clock, once for each end of the table.
     Handle<Label> timerText, blueTimerText;
     Handle<AudioSource> redFlySource, blueFlySource;
+    // Blue's "hold to fly", hidden when the computer flies blue.
+    Handle<GameObject> blueHint;
     SoundClip blastSfx, collectSfx;
     int winTimer = 45;
 

@@ -49,7 +49,8 @@ bool Level_21_JoyRider::sideHolds() {
     // and one on the other side's zone or on a rider is none.
     const QueryFilter2D zone{isRed ? redLayer : blueLayer, true};
     for (const PointerState& p : input->pointers()) {
-        if (p.cancelled || p.phase == PointerPhase::Ended) continue;
+        // A press something else took (the restart button on red's half) flies nothing.
+        if (p.cancelled || p.phase == PointerPhase::Ended || p.target.get()) continue;
         if (physics->overlapPoint(cam->screenToWorld(p.position), zone)) return true;
     }
     return false;

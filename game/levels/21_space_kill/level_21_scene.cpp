@@ -121,15 +121,16 @@ std::vector<Handle<GameObject>> buildRows(GameObject& lane) {
     return out;
 }
 
-void buildTouchZone(GameObject& lane, bool red) {
-    // The side's whole half, beyond the screen's edges: a finger anywhere on it flies.
+// The side's whole half, and what it says to a new player.
+GameObject& buildTouchZone(GameObject& lane, bool red) {
     GameObject& g = child(lane, red ? "RedZone" : "BlueZone", {0, -15});
     g.layer = red ? kRedZoneLayer : kBlueZoneLayer;
     BoxCollider2D& c = g.addComponent<BoxCollider2D>();
     c.setTrigger(true);
     c.setSize({kLaneWidth, 30});
-    text(child(lane, "Hint", {-0.3f, kLaneBottom + kWallThickness / 2}), "HOLD TO FLY", 0.17f,
-         Colors::white.withAlpha(0.55f), kWallMarks + 1);
+    GameObject& hint = child(lane, "Hint", {-0.3f, kLaneBottom + kWallThickness / 2});
+    text(hint, "HOLD TO FLY", 0.17f, Colors::white.withAlpha(0.55f), kWallMarks + 1);
+    return hint;
 }
 
 Handle<TextRenderer> buildCount(GameObject& lane, bool red) {
@@ -384,7 +385,8 @@ void buildLevel21(GameObject& root) {
         GameObject& props = buildProps(lane, red, red ? spawner._redHurdleParent : spawner._blueHurdleParent);
         (red ? level.redProps : level.blueProps) = props.handle();
         (red ? spawner.redPositions : spawner.bluePositions) = buildRows(lane);
-        buildTouchZone(lane, red);
+        GameObject& hint = buildTouchZone(lane, red);
+        if (!red) level.blueHint = hint.handle();
         Level_21_JoyRider& rider = buildRider(lane, level, red);
         (red ? level.redRider : level.blueRider) = Handle<Level_21_JoyRider>(&rider);
         (red ? level.redWinText : level.blueWinText) = buildCount(lane, red);

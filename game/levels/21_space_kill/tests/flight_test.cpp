@@ -71,6 +71,7 @@ TEST_P(Hold, FiresEveryStepWhileHeldAndFallsWhenLetGo) {
     const int thrusts = r.thrusts;
     step(30);  // half a second: 25 physics steps
     if (!c.flies) {
+        EXPECT_FALSE(shown(game().blueHint)) << "blue's half says nothing of flying";
         EXPECT_EQ(r.thrusts, 0);
         EXPECT_FALSE(r.isFiring());
         EXPECT_NEAR(riderY(c.red), rest, 1e-3f) << "the computer's rider took the side's hold";
@@ -158,6 +159,19 @@ TEST_F(JetpackTest, NoFlightOutsidePlay) {
     EXPECT_EQ(rider(false).thrusts, blue);
     EXPECT_FALSE(rider(true).isFiring());
     EXPECT_FALSE(rider(false).isFiring());
+}
+
+// A finger on the restart button, which sits on red's half, presses the button and flies
+// nothing.
+TEST_F(JetpackTest, AFingerOnAButtonOfRedsHalfDoesNotFly) {
+    playQuiet(false);
+    auto at = engine->screenPositionOf("Canvas/inGamePanel/restartButton");
+    ASSERT_TRUE(at);
+    ASSERT_GT(at->y, 480.0f) << "the button is on red's half";
+    fingerDown(kRedFinger, *at);
+    step(20);
+    EXPECT_EQ(rider(true).thrusts, 0);
+    EXPECT_FALSE(rider(true).isFiring());
 }
 
 }  // namespace
