@@ -14,7 +14,6 @@ using namespace jetpack;
 void Level_21_SpawnController::awake() {
     sceneSpawnTime_ = spawnTime;
     sceneRocketSpeedDiv_ = rocketSpeedDiv;
-    rocketHolder_ = gameObject().handle();
 }
 
 bool Level_21_SpawnController::over() const {
@@ -163,7 +162,7 @@ void Level_21_SpawnController::collect(const Handle<GameObject>& parent, std::ve
 
 std::vector<Level_21_SpawnOb*> Level_21_SpawnController::rockets() const {
     std::vector<Level_21_SpawnOb*> out;
-    collect(rocketHolder_, out);
+    collect(gameObject().handle(), out);
     return out;
 }
 
@@ -171,7 +170,7 @@ std::vector<Level_21_SpawnOb*> Level_21_SpawnController::spawned() const {
     std::vector<Level_21_SpawnOb*> out;
     collect(_redHurdleParent, out);
     collect(_blueHurdleParent, out);
-    collect(rocketHolder_, out);
+    collect(gameObject().handle(), out);
     return out;
 }
 

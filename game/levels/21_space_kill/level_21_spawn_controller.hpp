@@ -49,7 +49,8 @@ public:
     void StopRockets();
     // Nothing in the lanes, nothing coming, and the pace back to the scene's, for a new match.
     void Clear();
-    // The hurdle groups and rockets present now (not yet taken away).
+    // The hurdle groups and rockets present now (not yet taken away). Rockets are children of
+    // the spawner's own object; hurdles ride in their lane's holder.
     std::vector<Level_21_SpawnOb*> spawned() const;
     std::vector<Level_21_SpawnOb*> rockets() const;
 
@@ -70,8 +71,6 @@ private:
 
     // The scene's pace, restored for each match.
     float sceneSpawnTime_ = 1, sceneRocketSpeedDiv_ = 10;
-    // Rockets live under their own holder beneath the controller.
-    Handle<GameObject> rocketHolder_;
 };
 
 }  // namespace fo::game
