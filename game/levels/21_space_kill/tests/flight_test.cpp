@@ -31,6 +31,7 @@ const HoldCase kHolds[] = {
     {"BlueFinger", false, false, HoldCase::Finger, true},
     {"BlueTwoFingers", false, false, HoldCase::TwoFingers, true},
     {"BlueKey", false, false, HoldCase::Key, true},
+    {"BluePad", false, false, HoldCase::Pad, true},
     {"BlueFingerAgainstTheComputer", false, true, HoldCase::Finger, false},
     {"BlueKeyAgainstTheComputer", false, true, HoldCase::Key, false},
 };
