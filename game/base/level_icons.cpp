@@ -47,18 +47,6 @@ SpriteRecipe rythmHammer() {
     return r;
 }
 
-SpriteRecipe spaceKill() {
-    SpriteRecipe r = tile(Color::rgb(20, 22, 50));
-    for (V s : {V{-0.7f, 0.6f}, V{0.6f, 0.75f}, V{-0.5f, -0.7f}, V{0.75f, -0.3f}, V{-0.8f, -0.1f}})
-        r.add(SpriteCircle{s, 0.04f, kWhite});
-    r.add(SpritePolygon{{{0, 0.8f}, {0.25f, 0.2f}, {0.25f, -0.4f}, {-0.25f, -0.4f}, {-0.25f, 0.2f}}, kSteel});
-    r.add(SpriteCircle{{0, 0.2f}, 0.12f, kBlueSide});
-    r.add(SpritePolygon{{{-0.25f, -0.1f}, {-0.5f, -0.5f}, {-0.25f, -0.4f}}, kRedSide});
-    r.add(SpritePolygon{{{0.25f, -0.1f}, {0.5f, -0.5f}, {0.25f, -0.4f}}, kRedSide});
-    r.add(SpritePolygon{{{-0.15f, -0.4f}, {0.15f, -0.4f}, {0, -0.75f}}, Color::rgb(255, 170, 40)});
-    return r;
-}
-
 SpriteRecipe runner() {
     SpriteRecipe r = tile(Color::rgb(230, 110, 70));
     r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
@@ -90,7 +78,6 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},
-        {"SpaceKill", spaceKill},
         {"Runner", runner},               {"Tennis", tennis},
     };
     return table;

@@ -50,6 +50,29 @@ INSTANTIATE_TEST_SUITE_P(Materials, Bounce,
                          ::testing::Values(BounceCase{"dead", 0.0f, 0.0f, 0.02f}, BounceCase{"bouncy", 0.8f, 0.55f, 0.72f}),
                          test::CaseName());
 
+// A negative scale turns the world's gravity round for that body alone: a lane played upside
+// down falls toward its own floor at the top, as fast as the other falls toward the bottom.
+TEST_F(Bodies, ANegativeGravityScalePullsTheBodyUpAsHardAsThePositiveOnePullsDown) {
+    GameObject& down = ball("down", {-2, 0});
+    GameObject& up = ball("up", {2, 0});
+    down.getComponent<Rigidbody2D>()->setGravityScale(0.4f);
+    up.getComponent<Rigidbody2D>()->setGravityScale(-0.4f);
+    steps(50);
+    const float g = 0.4f * 9.81f;
+    EXPECT_NEAR(up.getComponent<Rigidbody2D>()->velocity().y, g * 1.0f, 1e-3f);
+    EXPECT_NEAR(down.getComponent<Rigidbody2D>()->velocity().y, -g * 1.0f, 1e-3f);
+    EXPECT_NEAR(up.transform().position().y, -down.transform().position().y, 1e-4f);
+    EXPECT_GT(up.transform().position().y, 1.9f);
+
+    // Set before the body exists, it is the scale the body is made with.
+    GameObject& late = object("late", {0, 0});
+    late.addComponent<CircleCollider2D>().setRadius(0.25f);
+    late.addComponent<Rigidbody2D>().setGravityScale(-1);
+    steps(10);
+    EXPECT_GT(late.getComponent<Rigidbody2D>()->velocity().y, 0);
+    EXPECT_FLOAT_EQ(late.getComponent<Rigidbody2D>()->gravityScale(), -1);
+}
+
 TEST_F(Bodies, TimeScaleZeroFreezesAndOneResumes) {
     GameObject& b = ball("ball", {0, 5});
     steps(10);

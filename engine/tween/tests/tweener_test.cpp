@@ -114,6 +114,66 @@ TEST_F(TweenWorld, ForeverLoopsUntilKilled) {
     EXPECT_EQ(tweens->liveCount(), 0u);
 }
 
+// An endless scroll: each cycle moves by the relative offset again from where the last one
+// ended, with one callback per cycle, and a cycle's callback may end the tween it belongs to.
+TEST_F(TweenWorld, AnEndlessRelativeIncrementalLoopKeepsGoingOneCallbackPerCycle) {
+    GameObject& g = make("strip", {1, 0, 0});
+    int steps = 0;
+    TweenHandle h = tween::moveX(g, -2, 0.1f)
+                        .setRelative()
+                        .setEase(Ease::Linear)
+                        .setLoops(-1, LoopType::Incremental)
+                        .onStepComplete([&] { ++steps; });
+    frames(60);  // ten cycles
+    EXPECT_EQ(steps, 10);
+    EXPECT_NEAR(x(g), 1 - 20.0f, 1e-3f);
+    frames(3);
+    EXPECT_NEAR(x(g), 1 - 21.0f, 1e-3f) << "half way through the eleventh cycle";
+    EXPECT_TRUE(h.isActive());
+
+    // Ended from its own callback, it moves no further and is never called again.
+    GameObject& once = make("once");
+    int calls = 0;
+    TweenHandle self;
+    self = tween::moveX(once, 1, 0.1f)
+               .setRelative()
+               .setEase(Ease::Linear)
+               .setLoops(-1, LoopType::Incremental)
+               .onStepComplete([&] {
+                   ++calls;
+                   self.kill();
+               });
+    frames(12);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(self.isActive());
+    EXPECT_NEAR(x(once), 1.0f, 1e-3f);
+}
+
+// A delayed endless tween: nothing moves and no onStart runs until the delay is over; the
+// start runs once, before the first movement, however many cycles follow.
+TEST_F(TweenWorld, ADelayedEndlessLoopStartsOnceAfterItsDelay) {
+    GameObject& g = make("rocket", {3, 0, 0});
+    std::vector<float> seenAtStart;
+    int steps = 0;
+    tween::moveX(g, -1, 0.1f)
+        .setRelative()
+        .setEase(Ease::Linear)
+        .setLoops(-1, LoopType::Incremental)
+        .setDelay(0.5f)
+        .onStart([&] { seenAtStart.push_back(x(g)); })
+        .onStepComplete([&] { ++steps; });
+    frames(29);
+    EXPECT_TRUE(seenAtStart.empty());
+    EXPECT_EQ(x(g), 3.0f);
+    frames(1);
+    ASSERT_EQ(seenAtStart.size(), 1u);
+    EXPECT_EQ(seenAtStart[0], 3.0f);
+    frames(60);
+    EXPECT_EQ(seenAtStart.size(), 1u);
+    EXPECT_EQ(steps, 10);
+    EXPECT_NEAR(x(g), 3 - 10.0f, 1e-3f);
+}
+
 TEST_F(TweenWorld, FromShowsTheGivenStartAtOnceAndGoesToTheCurrentValue) {
     GameObject& card = make("card");
     tween::scaleTo(card, 0.0f, 0.1f).setEase(Ease::Linear).setDelay(0.5f).from();
