@@ -104,7 +104,6 @@ LevelList allLevels() {
     // The order is fixed: the tournament plays neighbours by number, and the keys are stored
     // on players' devices. A game that is built carries its traits in its registration;
     // the ones here belong to games still to be built.
-    LevelTraits raisedExit{.raisedExitButton = true};
     LevelTraits exitAdvancesLayout{.exitCounterKey = std::string(keys::kKlutzLevel)};
     LevelTraits roomyWithRaisedExit{.raisedExitButton = true, .roomyCamera = true};
     LevelTraits asksForRating{.asksForRating = true};
@@ -125,7 +124,7 @@ LevelList allLevels() {
         {"Tank", "Tank"},
         {"SwordThrow", "Sword Throw"},
         {"BombMan", "Bomb Man"},
-        {"RythmHammer", "Rhythm Hammer", {}, {}, raisedExit},
+        {"RythmHammer", "Rhythm Hammer"},
         {"Klutz", "Klutz", {}, {}, exitAdvancesLayout},
         {"GlutonouGhost", "Gluttonous Ghost"},
         {"MinesAreComing", "Mines Are Coming"},

@@ -250,7 +250,7 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
         EXPECT_FLOAT_EQ(cam->transform().localPosition.y, c.y) << c.level;
         EXPECT_FLOAT_EQ(l->AdjustedSize(), c.size);
         auto* r = ui().resetButton->gameObject().getComponent<RectTransform>();
-        const bool raised = c.level == 16 || c.level == 30;
+        const bool raised = c.level == 30;
         EXPECT_EQ(r->anchoredPosition, panelPlacement({.raisedExitButton = raised}).exit.offset) << c.level;
     }
 }
