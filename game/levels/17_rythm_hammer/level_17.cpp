@@ -56,6 +56,8 @@ void Level_17::ResetBoard() {
     isDraw = false;
     phase = 0;
     phaseClosing = false;
+    missMarkers = 0;
+    setActive(blueDrawText, false);
     for (const Handle<Level17_Player>& h : {RedPlayer, BluePlayer})
         if (Level17_Player* p = h.get()) p->ResetForMatch();
     if (Level_17_Red* r = redInput.get()) r->ResetForMatch();
@@ -246,6 +248,7 @@ void Level_17::showWinnerWithTime(Player winner) {
 void Level_17::ShowDraw() {
     if (SoundManager* s = SoundManager::Instance(runtime())) s->LevelDrawSound();
     Level::ShowDraw();
+    setActive(blueDrawText, true);
     // A tournament needs a winner to go on: the same match starts again by itself.
     if (tournamentRunning(Services::of(runtime()).prefs))
         invoke("RestartAfterDraw", kDrawReplayAfter, [this] { RestartGame(); });
@@ -267,6 +270,7 @@ void Level_17::ShowMiss(bool blue) {
     GameObject* parent = markerParent.get();
     if (!make || !parent) return;
     GameObject& m = make(*parent);
+    ++missMarkers;
     m.tag = kMarkerTag;
     m.transform().localPosition = {0, blue ? kMarkerFromY : -kMarkerFromY, 0};
     m.transform().setLocalRotationZ(blue ? -180.0f : 0.0f);
@@ -332,6 +336,7 @@ void Level_17::inspect(Inspector& out) const {
         .field("blueTurns", blueTurns)
         .field("checkWinnerDecided", checkWinnerDecided)
         .field("isDraw", isDraw)
+        .field("missMarkers", missMarkers)
         .field("PlayerVSAI", PlayerVSAI);
 }
 

@@ -58,6 +58,8 @@ public:
     Handle<TextRenderer> blueRoleText, redRoleText;
     // Where each side's hammer comes down, marked while that side hammers.
     Handle<GameObject> redStrikeZone, blueStrikeZone;
+    // "Draw!" turned to read from blue's end, beside the shared line red reads.
+    Handle<GameObject> blueDrawText;
     MarkerTemplate redMiss, blueMiss;
     Handle<GameObject> markerParent;
     SoundClip nailPlacingSound, hammerHitSound;
@@ -82,6 +84,8 @@ public:
     // The phase's end is decided (the clock ran out, or the last nail is at the wall) and the
     // roles change soon: no more nails are placed in it.
     bool phaseClosing = false;
+    // Miss markers shown this match, for the dump and the tests.
+    int missMarkers = 0;
 
     Level_17() { currentPlayer = Player::Player1; }
 

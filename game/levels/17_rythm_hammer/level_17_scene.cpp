@@ -36,15 +36,21 @@ constexpr float kBoardWidth = 0.5f;
 constexpr float kBoardLength = 80;
 constexpr float kBoardLeadY = 2.35f;
 constexpr float kNailPlaceY = 2.0f;
-constexpr Vec2 kNailSize{0.24f, 0.36f};
-// The hand: its holder, and where the hammer's head and the held nail are drawn in it.
-// At rest the head sits clear right of the board it strikes; the stroke brings it over it.
-constexpr Vec2 kHolder{0.617f, 1.4f};
-constexpr Vec2 kHead{-1.0f, 0.5f};
-constexpr Vec2 kHeadSize{0.28f, 0.72f};
-// Where the head is at the height of the stroke, from the holder (red's; blue's mirrored).
+constexpr Vec2 kNailSize{0.22f, 0.24f};
+// The hammer's head in its hand, from the grip: at rest it sits clear right of the board it
+// strikes, and the stroke (in, and turned about the grip) brings it over that board at
+// kStrikeHeight. The head and the nail are small enough that a stroke must come within
+// about half a second of the nail's passing.
+constexpr Vec2 kHead{-0.75f, 0.6f};
+constexpr Vec2 kHeadSize{0.28f, 0.46f};
+constexpr float kStrikeHeight = 1.23f;
+// Where the head is at the height of the stroke, from the hand's holder (red's; blue's hand
+// turns the other way, so its head is drawn mirrored across the hand's x axis).
 const Vec2 kStruckHead = Vec2{kStrikeX, 0} + Vec2{kHead.x * std::cos(kStrikeTurn * kDeg2Rad) - kHead.y * std::sin(kStrikeTurn * kDeg2Rad),
                                                   kHead.x * std::sin(kStrikeTurn * kDeg2Rad) + kHead.y * std::cos(kStrikeTurn * kDeg2Rad)};
+// The hand's holder: placed so that the struck head is over the other side's board, at the
+// same height at both ends.
+Vec2 holderAt(bool red) { return {kHammerColumn - kStruckHead.x, kStrikeHeight - (red ? 1 : -1) * kStruckHead.y}; }
 // The stop at the end of the other side's board's travel, beyond the hammer's reach.
 constexpr Vec2 kStopAt{kHammerColumn, -0.15f};
 constexpr Vec2 kStopSize{0.8f, 0.9f};
@@ -80,12 +86,12 @@ void buildBench(GameObject& root) {
 
 // Where the side's hammer comes down on the other side's board: a bracket either side of it.
 GameObject& buildStrikeZone(GameObject& frame, bool red) {
-    GameObject& zone = child(frame, "StrikeZone", {kHammerColumn, kHolder.y + (red ? 1 : -1) * kStruckHead.y});
+    GameObject& zone = child(frame, "StrikeZone", {kHammerColumn, kStrikeHeight});
     const Color c = sideColor(red).withAlpha(0.55f);
     for (float side : {-1.0f, 1.0f}) {
-        box(zone, {side * 0.42f, 0}, {0.07f, 0.9f}, c, kZoneOrder);
-        box(zone, {side * 0.36f, 0.42f}, {0.16f, 0.06f}, c, kZoneOrder);
-        box(zone, {side * 0.36f, -0.42f}, {0.16f, 0.06f}, c, kZoneOrder);
+        box(zone, {side * 0.42f, 0}, {0.07f, 0.7f}, c, kZoneOrder);
+        box(zone, {side * 0.36f, 0.32f}, {0.16f, 0.06f}, c, kZoneOrder);
+        box(zone, {side * 0.36f, -0.32f}, {0.16f, 0.06f}, c, kZoneOrder);
     }
     return zone;
 }
@@ -151,7 +157,8 @@ ParticleSystem& splash(GameObject& root, bool red) {
 
 Level17_Player& hand(GameObject& root, GameObject& frame, Level_17& level, bool red) {
     const float flip = red ? 1 : -1;
-    GameObject& holder = child(frame, "HandHolder", kHolder);
+    const Vec2 holderPlace = holderAt(red);
+    GameObject& holder = child(frame, "HandHolder", holderPlace);
     GameObject& g = child(holder, red ? "RedHand" : "BlueHand", {kRestX, 0});
     Level17_Player& p = g.addComponent<Level17_Player>();
     p.isRed = red;
@@ -163,7 +170,7 @@ Level17_Player& hand(GameObject& root, GameObject& frame, Level_17& level, bool 
     // The placing hand first; out, its nail is over the side's own board.
     GameObject& placing = child(g, "PlacingHand", {kPlacingRestX, 0});
     const float reachX = red ? kRedReachX : kBlueReachX;
-    const Vec2 nailAt{kPlaceColumn - kHolder.x - kRestX - reachX, kNailPlaceY - kHolder.y};
+    const Vec2 nailAt{kPlaceColumn - holderPlace.x - kRestX - reachX, kNailPlaceY - holderPlace.y};
     drawPlacingHand(placing, nailAt, sideColor(red), sideDeep(red));
     GameObject& held = child(placing, "HeldNail", nailAt);
     drawStandingNail(held, 1);
@@ -257,6 +264,16 @@ MarkerTemplate marker(bool red) {
     };
 }
 
+GameObject& blueDrawText(GameObject& root) {
+    GameObject& g = child(root, "BlueDrawText", {0, 1.3f});
+    g.transform().setLocalRotationZ(180);
+    // White on the dark plate of the shared line, which red reads below it.
+    roundedBox(g, {}, {3.2f, 0.9f}, 0.3f, style::kShade, kMarkerOrder + 5);
+    text(g, "Draw!", 0.55f, Colors::white, kMarkerOrder + 6);
+    g.setActive(false);
+    return g;
+}
+
 }  // namespace
 
 void buildLevel17(GameObject& root) {
@@ -281,6 +298,7 @@ void buildLevel17(GameObject& root) {
     level.markerParent = markers.handle();
     level.redMiss = marker(true);
     level.blueMiss = marker(false);
+    level.blueDrawText = blueDrawText(root).handle();
 
     GameObject& canvas = child(root, "canvas");
     for (bool red : {true, false}) {

@@ -3,6 +3,7 @@
 // controller, the hands, the computer and the nails on the boards.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,10 @@ public:
     Level_17_AI& ai() { return *game().AiController.get(); }
     GameObject* board(bool red) { return hand(red).Tweener.get(); }
 
-    // A finger on the side's end of the table, left of its board.
-    void tapEnd(bool red) {
-        const Camera* cam = Camera::main(rt().scene());
-        engine->tap(cam->worldToScreen({-2.0f, red ? -3.5f : 3.5f}));
-        step();
-    }
+    // A finger on the side's end of the table, left of its board: down for a frame (the
+    // press is taken in it), then up for a frame.
+    Vec2 endPoint(bool red) { return Camera::main(rt().scene())->worldToScreen({-2.0f, red ? -3.5f : 3.5f}); }
+    void tapEnd(bool red) { engine->tap(endPoint(red)); }
     // The side's button key, pressed and let go.
     void buttonKey(bool red, const char* name = nullptr) {
         const std::string k = name ? name : red ? "space" : "return";
@@ -73,7 +72,7 @@ public:
         return out;
     }
     // Where the side's hammer comes down (the middle of its strike zone), in world y.
-    float strikeY(bool red) { return find(std::string("RythmHammer/Play/") + (red ? "RedEnd" : "BlueEnd") + "/StrikeZone")->transform().position().y; }
+    float strikeY(bool red) { return (red ? game().redStrikeZone : game().blueStrikeZone).get()->transform().position().y; }
     float nailY(Level_17_Nails& n) { return n.transform().position().y; }
     // Frames until the nail is `ahead` short of the side's strike zone (it travels towards
     // the hammerer `red`); false if it never gets there.
@@ -86,6 +85,51 @@ public:
                 return hammererRed ? y <= strikeY(true) + ahead : y >= strikeY(false) - ahead;
             },
             10) && h.get();
+    }
+    // The placer puts down `count` nails `gap` seconds apart while the hammerer strikes each
+    // nail i for which strikes(i) holds as it comes under the hammer. Runs until every nail
+    // is settled at the wall (or gone), or `limit` seconds pass; the nails in the order they
+    // went down.
+    std::vector<Handle<Component>> playNails(bool placerRed, int count, float gap, const std::function<bool(int)>& strikes,
+                                             float limit = 20) {
+        std::vector<Handle<Component>> placed;
+        std::vector<bool> struck;
+        int taps = 0;
+        float next = now();
+        const float until = now() + limit;
+        auto nail = [&](size_t i) { return static_cast<Level_17_Nails*>(placed[i].get()); };
+        auto settled = [&] {
+            for (size_t i = 0; i < placed.size(); ++i)
+                if (nail(i) && !nail(i)->atWall) return false;
+            return true;
+        };
+        while (now() < until) {
+            if (taps < count && now() >= next - 1e-4f) {
+                tapEnd(placerRed);
+                ++taps;
+                next += gap;
+            }
+            for (Level_17_Nails* n : nails(placerRed)) {
+                bool known = false;
+                for (const Handle<Component>& h : placed) known = known || h.get() == n;
+                if (!known) {
+                    placed.push_back(n->handle());
+                    struck.push_back(false);
+                }
+            }
+            for (size_t i = 0; i < placed.size(); ++i) {
+                Level_17_Nails* n = nail(i);
+                if (struck[i] || !n || n->atWall || !strikes(int(i))) continue;
+                const float y = nailY(*n);
+                const bool near = placerRed ? y >= strikeY(false) - 0.15f : y <= strikeY(true) + 0.15f;
+                if (!near) continue;
+                tapEnd(!placerRed);
+                struck[i] = true;
+            }
+            if (taps == count && int(placed.size()) == count && settled()) break;
+            step();
+        }
+        return placed;
     }
     // Red places its first nail, the clock is cut short, and the roles change: blue places
     // and red hammers.
