@@ -37,16 +37,6 @@ SpriteRecipe swordThrow() {
     return r;
 }
 
-SpriteRecipe rythmHammer() {
-    SpriteRecipe r = tile(Color::rgb(90, 140, 200));
-    r.add(SpriteRect{Rect{-0.85f, -0.85f, 1.7f, 0.3f}, kWood});
-    r.add(SpriteRect{Rect{0.25f, -0.55f, 0.07f, 0.35f}, kSteel});
-    r.add(SpriteRect{Rect{0.14f, -0.22f, 0.29f, 0.06f}, kSteel});
-    r.add(SpriteLine{{-0.55f, -0.1f}, {0.1f, 0.55f}, 0.12f, kWood});
-    r.add(SpritePolygon{{{-0.02f, 0.75f}, {0.12f, 0.89f}, {0.5f, 0.51f}, {0.36f, 0.37f}}, Color::rgb(80, 84, 96)});
-    return r;
-}
-
 SpriteRecipe runner() {
     SpriteRecipe r = tile(Color::rgb(230, 110, 70));
     r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
@@ -77,7 +67,6 @@ SpriteRecipe tennis() {
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SwordThrow", swordThrow},
-        {"RythmHammer", rythmHammer},
         {"Runner", runner},               {"Tennis", tennis},
     };
     return table;

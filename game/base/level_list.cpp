@@ -103,7 +103,6 @@ LevelList allLevels() {
     // The order is fixed: the tournament plays neighbours by number, and the keys are stored
     // on players' devices. A game that is built carries its traits in its registration;
     // the ones here belong to games still to be built.
-    LevelTraits raisedExit{.raisedExitButton = true};
     std::vector<LevelEntry> e = {
         {"SeaBattle", "Sea Battle"},
         {"PingPong", "Ping Pong"},
@@ -121,7 +120,7 @@ LevelList allLevels() {
         {"Tank", "Tank"},
         {"SwordThrow", "Sword Throw"},
         {"BombMan", "Bomb Man"},
-        {"RythmHammer", "Rhythm Hammer", {}, {}, raisedExit},
+        {"RythmHammer", "Rhythm Hammer"},
         {"Klutz", "Klutz"},
         {"GlutonouGhost", "Gluttonous Ghost"},
         {"MinesAreComing", "Mines Are Coming"},

@@ -232,8 +232,8 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
         int level;
         float size, y;
     };
-    // Number 16 keeps the raised exit of the game still to come there; number 30's game is
-    // built and brings its own traits, so the template game there is plain.
+    // Every game with traits of its own is built and brings them in its registration, so the
+    // template game is plain on every number, the raised-exit ones included.
     for (Case c : {Case{3, 5, 0}, Case{16, 5, 0}, Case{30, 5, 0}}) {
         boot();
         Level_Dummy* l = open(c.level);
@@ -244,8 +244,7 @@ TEST_F(LevelTest, CameraFitsEachLevel) {
         EXPECT_FLOAT_EQ(cam->transform().localPosition.y, c.y) << c.level;
         EXPECT_FLOAT_EQ(l->AdjustedSize(), c.size);
         auto* r = ui().resetButton->gameObject().getComponent<RectTransform>();
-        const bool raised = c.level == 16;
-        EXPECT_EQ(r->anchoredPosition, panelPlacement({.raisedExitButton = raised}).exit.offset) << c.level;
+        EXPECT_EQ(r->anchoredPosition, panelPlacement({}).exit.offset) << c.level;
     }
 }
 
