@@ -61,15 +61,6 @@ SpriteRecipe moneyGrabber() {
     return r;
 }
 
-SpriteRecipe swordThrow() {
-    SpriteRecipe r = tile(Color::rgb(100, 60, 130));
-    r.add(SpritePolygon{{{-0.6f, 0.75f}, {-0.45f, 0.75f}, {0.3f, -0.05f}, {0.15f, -0.2f}}, kSteel});
-    r.add(SpriteLine{{0.05f, -0.35f}, {0.45f, 0.05f}, 0.1f, kGold});
-    r.add(SpriteLine{{0.25f, -0.15f}, {0.6f, -0.5f}, 0.12f, kWood});
-    r.add(SpriteCircle{{0.65f, -0.55f}, 0.1f, kGold});
-    return r;
-}
-
 SpriteRecipe rythmHammer() {
     SpriteRecipe r = tile(Color::rgb(90, 140, 200));
     r.add(SpriteRect{Rect{-0.85f, -0.85f, 1.7f, 0.3f}, kWood});
@@ -169,7 +160,6 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
         {"SeaBattle", seaBattle},
         {"MoneyGrabber", moneyGrabber},
-        {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},
         {"MinesAreComing", minesAreComing},
         {"SpaceKill", spaceKill},
