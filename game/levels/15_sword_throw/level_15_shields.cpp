@@ -9,17 +9,19 @@
 
 namespace fo::game {
 
-void Level_15_Shields::start() { startRoutine(PlaceAtEdge()); }
+void Level_15_Shields::start() { framesWaited_ = 0; }
 
-Routine Level_15_Shields::PlaceAtEdge() {
-    // The controller fits the camera as it wakes; two frames on, the fit has surely landed.
-    co_await nextFrame();
-    co_await nextFrame();
+void Level_15_Shields::update() {
+    if (placed_ || ++framesWaited_ < 2) return;
+    placeAtEdge();
+}
+
+void Level_15_Shields::placeAtEdge() {
+    placed_ = true;
     const Level_15* l = _script.get();
     const Camera* cam = Camera::main(scene());
-    if (!l || !cam || l->camSize <= 0) co_return;
+    if (!l || !cam || l->camSize <= 0) return;
     transform().localPosition.y *= cam->orthographicSize / l->camSize;
-    placed_ = true;
 }
 
 void Level_15_Shields::onTriggerEnter2D(Collider2D& other) {

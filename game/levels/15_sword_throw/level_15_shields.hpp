@@ -1,5 +1,6 @@
 // A target strip along one edge. When it starts it waits two frames (the camera is fitted
-// by then) and moves out with the view: its height scaled by the fitted camera's size over
+// by then; counted in its own updates, so a match starting meanwhile does not cut the wait
+// short) and moves out with the view: its height scaled by the fitted camera's size over
 // the controller's camSize, so it sits at its edge on a taller screen too.
 //
 // Red's strip also counts the computer's swords: against the computer, a sword tagged
@@ -10,7 +11,6 @@
 #include <string>
 
 #include "engine/core/component.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/physics2d/collision_listener2d.hpp"
 
 namespace fo::game {
@@ -24,6 +24,7 @@ public:
     bool countsComputerHits = false;
 
     void start() override;
+    void update() override;
     void onTriggerEnter2D(Collider2D& other) override;
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_15_Shields"; }
@@ -31,8 +32,9 @@ public:
     bool placed() const { return placed_; }
 
 private:
-    Routine PlaceAtEdge();
+    void placeAtEdge();
     bool placed_ = false;
+    int framesWaited_ = 0;
 };
 
 }  // namespace fo::game

@@ -45,7 +45,11 @@ float Sword::angleFor(bool red, Vec2 d) {
 // --- Fingers ---------------------------------------------------------------------------------
 
 void Sword::update() {
-    if (isMove || broken_ || decided()) return;
+    if (isMove) {
+        settle();
+        return;
+    }
+    if (broken_ || decided()) return;
     // The keys hold their own sword: their piece drives it.
     if (isSwiping && touchId == kKeysFinger) return;
     readTouches();
@@ -65,7 +69,8 @@ void Sword::readTouches() {
                 else Release(world);
                 return;
             }
-            if (p.phase == PointerPhase::Moved) DragTo(world);
+            // It keeps easing toward a finger that has stopped, not only while it moves.
+            if (p.phase == PointerPhase::Moved || p.phase == PointerPhase::Stationary) DragTo(world);
             continue;
         }
         // A second finger on a held sword takes nothing; a press a widget took is not ours.
@@ -181,6 +186,20 @@ void Sword::drop() {
     tween::moveY(gameObject(), isRed ? -kDropTo : kDropTo, kDropFall).onComplete([self] {
         if (GameObject* g = self.get()) g->scene().destroy(*g);
     });
+}
+
+void Sword::settle() {
+    // A thrown sword stopped by something solid that is not a sword to break (another of
+    // its side's) would lie on the table for good: it falls away as a dropped one does.
+    if (dropped_ || broken_) return;
+    const Rigidbody2D* body = rb.get();
+    if (!body || !body->isDynamic()) return;
+    if (body->velocity().length() >= kStalledSpeed) {
+        stalledFor_ = 0;
+        return;
+    }
+    stalledFor_ += time().deltaTime;
+    if (stalledFor_ >= kStalledFor) drop();
 }
 
 void Sword::spawnSwords() {

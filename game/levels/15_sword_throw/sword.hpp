@@ -93,6 +93,7 @@ private:
     void readTouches();
     void markHeld(bool held, const char* verb);
     void drop();
+    void settle();
     bool decided() const;
     Routine DestroyAfterClash(Handle<GameObject> other, bool redUnreleased, bool blueUnreleased);
 
@@ -101,6 +102,7 @@ private:
     // The press that holds the sword, told apart from a new press of the same finger id.
     float pressTime_ = 0;
     Vec2 lastPoint_;
+    float stalledFor_ = 0;
     TweenHandle upright_;
 };
 

@@ -21,6 +21,10 @@ inline constexpr float kNextAfterClash = 0.25f;
 // second until they are removed.
 inline constexpr float kBrokenDrift = 0.15f;
 inline constexpr float kBrokenSpin = 240.0f;
+// A thrown sword slower than this for this long has been stopped on the table: it falls
+// away as a dropped one does.
+inline constexpr float kStalledSpeed = 1.0f;
+inline constexpr float kStalledFor = 0.1f;
 // A thrown sword that went past a far edge is removed this long after.
 inline constexpr float kRemoveAfterEdge = 0.16f;
 
