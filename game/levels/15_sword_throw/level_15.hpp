@@ -82,7 +82,6 @@ public:
     // The side's sword waiting or held, not yet thrown; null while none is.
     Sword* waitingSword(bool red) const;
     bool playing() const { return modeStarted_ && currentState != GameState::GameOver; }
-    bool modeStarted() const { return modeStarted_; }
     bool over() const { return currentState == GameState::GameOver; }
 
     // --- Level ------------------------------------------------------------------------------

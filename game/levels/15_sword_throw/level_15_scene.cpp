@@ -134,7 +134,6 @@ SwordTemplate playerSword(bool red) {
         s.rb = Handle<Rigidbody2D>(&body);
         s.swordCollider = Handle<BoxCollider2D>(&box);
         s.sprite = g.find("Sprite")->handle();
-        s.brokenSword = g.find("Broken")->handle();
         return g;
     };
 }

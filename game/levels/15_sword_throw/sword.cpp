@@ -78,12 +78,15 @@ void Sword::readTouches() {
         auto* physics = runtime().findSystem<PhysicsWorld2D>();
         BoxCollider2D* mine = swordCollider.get();
         if (!physics || !mine) continue;
-        // The sword's own collider (a trigger while it waits), not the first one here.
-        const std::vector<Collider2D*> here = physics->overlapPointAll(world, {Layers2D::kAllLayers, true});
+        // Where the finger went down, which may have moved on within the frame; the sword's
+        // own collider there (a trigger while it waits), not the first one.
+        const Vec2 pressed = cam->screenToWorld(p.pressPosition);
+        const std::vector<Collider2D*> here = physics->overlapPointAll(pressed, {Layers2D::kAllLayers, true});
         if (std::find(here.begin(), here.end(), mine) == here.end()) continue;
-        if (Grab(world, p.id)) {
+        if (Grab(pressed, p.id)) {
             pressTime_ = p.pressTime;
             holderSeen = true;
+            if (world != pressed) DragTo(world);
         }
     }
     // The holding press went without a lift we saw (its finger pressed again in the same

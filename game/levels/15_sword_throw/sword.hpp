@@ -39,9 +39,8 @@ public:
     Vec2 startPos, endPos;
     Handle<Rigidbody2D> rb;
     Handle<BoxCollider2D> swordCollider;
-    // The whole sword's drawing, and the broken sword shown in its place after a clash.
+    // The whole sword's drawing (a dropped sword fades it).
     Handle<GameObject> sprite;
-    Handle<GameObject> brokenSword;
 
     // A finger (or the keys) holds the sword.
     bool isSwiping = false;

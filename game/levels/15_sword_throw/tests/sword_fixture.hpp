@@ -69,9 +69,11 @@ public:  // table cases drive matches through these too
         return out;
     }
 
-    // A finger down on a world point, moved to another over `moves` frames, and lifted.
+    // A finger down on a world point, moved to another over `moves` frames (0: already in
+    // the frame it went down), and lifted.
     void swipe(int finger, Vec2 from, Vec2 to, int moves = 4) {
         fingerDown(finger, screenOf(from));
+        if (moves == 0) fingerMove(finger, screenOf(to));
         step();
         for (int i = 1; i <= moves; ++i) {
             fingerMove(finger, screenOf(from + (to - from) * (float(i) / float(moves))));

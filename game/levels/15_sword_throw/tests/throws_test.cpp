@@ -35,6 +35,7 @@ const SwipeCase kSwipes[] = {
     {"RedDiagonalOutOfTheSide", true, {3, 3}, 4, 0},
     {"RedSlow", true, {-0.5f, 4}, 30, 1},
     {"RedFast", true, {0.3f, 3}, 1, 1},
+    {"RedFlickWithinItsFirstFrame", true, {-0.2f, 2}, 0, 1},
     {"RedBackwards", true, {0, -2}, 3, 0},
     {"BlueShort", false, {0, -0.4f}, 2, 1},
     {"BlueDiagonalOutOfTheSide", false, {-2, -2}, 4, 0},
@@ -52,7 +53,8 @@ TEST_P(Swipes, ThrowAtOneSpeedAlongTheSwipePointFirst) {
     Sword* s = waiting(c.red);
     ASSERT_TRUE(s);
     const Handle<Sword> thrown(s);
-    throwSword(c.red, c.way, 0);
+    const Vec2 from = grip(c.red);
+    swipe(c.red ? kRedFinger : kBlueFinger, from, from + c.way, c.moves);
     step(2);
     ASSERT_TRUE(thrown.get());
     EXPECT_TRUE(s->isMove);
