@@ -28,15 +28,6 @@ SpriteRecipe tile(Color bg) {
     return r;
 }
 
-SpriteRecipe swordThrow() {
-    SpriteRecipe r = tile(Color::rgb(100, 60, 130));
-    r.add(SpritePolygon{{{-0.6f, 0.75f}, {-0.45f, 0.75f}, {0.3f, -0.05f}, {0.15f, -0.2f}}, kSteel});
-    r.add(SpriteLine{{0.05f, -0.35f}, {0.45f, 0.05f}, 0.1f, kGold});
-    r.add(SpriteLine{{0.25f, -0.15f}, {0.6f, -0.5f}, 0.12f, kWood});
-    r.add(SpriteCircle{{0.65f, -0.55f}, 0.1f, kGold});
-    return r;
-}
-
 SpriteRecipe runner() {
     SpriteRecipe r = tile(Color::rgb(230, 110, 70));
     r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
@@ -66,7 +57,6 @@ SpriteRecipe tennis() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"SwordThrow", swordThrow},
         {"Runner", runner},               {"Tennis", tennis},
     };
     return table;
