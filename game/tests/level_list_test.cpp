@@ -60,24 +60,19 @@ TEST(LevelList, WhyNotOpenableNamesTheRangeAndTheBuiltOnes) {
 }
 
 TEST(LevelList, AGameRegistersUnderItsKeyWithItsTraits) {
-    LevelList list = allLevels();
-    // A game still to come that the list keeps traits for, whichever that is now.
-    int index = -1;
-    for (int i = 0; i < list.size() && index < 0; ++i)
-        if (!(list.at(i)->traits == LevelTraits{})) index = i;
-    ASSERT_GE(index, 0) << "no game still to come keeps traits in the list";
-    const std::string key = list.at(index)->key;
-    LevelTraits kept = list.at(index)->traits;
+    // A list whose second game is still to come and kept traits there.
+    const LevelTraits kept{.raisedExitButton = true};
+    auto list = [&] { return LevelList({{"Plain", "Plain", {}, {}}, {"Later", "Later", {}, {}, kept}}); };
+    LevelList withTemplate = list();
     // The template put on the number keeps the number's traits ...
-    list.registerLevel(index, [](GameObject&) {});
-    EXPECT_EQ(list.at(index)->traits, kept);
+    withTemplate.registerLevel(1, [](GameObject&) {});
+    EXPECT_EQ(withTemplate.at(1)->traits, kept);
     // ... a game registered under the key brings its own.
-    LevelList fresh = allLevels();
-    const LevelTraits own{.exitCounterKey = key + "_Round"};
-    ASSERT_FALSE(own == kept);
-    fresh.registerLevel({.key = key, .build = [](GameObject&) {}, .traits = own});
-    EXPECT_TRUE(fresh.built(index));
-    EXPECT_EQ(fresh.at(index)->traits, own);
+    LevelList fresh = list();
+    const LevelTraits own{.exitCounterKey = "Later_Round"};
+    fresh.registerLevel({.key = "Later", .build = [](GameObject&) {}, .traits = own});
+    EXPECT_TRUE(fresh.built(1));
+    EXPECT_EQ(fresh.at(1)->traits, own);
 }
 
 TEST(LevelList, RegistrationFaultsAreNamed) {
