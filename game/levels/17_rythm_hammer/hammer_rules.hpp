@@ -17,6 +17,8 @@ inline constexpr int kLastNailId = kNailTemplateId + kNailsPerSide;
 // later one kLaterPhaseSeconds.
 inline constexpr float kFirstPhaseSeconds = 10;
 inline constexpr float kLaterPhaseSeconds = 30;
+// A placer who has put no nail down this long has its phase's clock started all the same.
+inline constexpr float kIdlePlacerSeconds = 10;
 
 // Every placement moves the placer's board on towards this height (red's up, blue's down),
 // at a steady pace that would take kBoardTravelTime to get there.

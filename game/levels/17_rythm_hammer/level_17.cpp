@@ -8,6 +8,7 @@
 #include "engine/effects/animator.hpp"
 #include "engine/harness/services.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/base/pref_keys.hpp"
 #include "game/feedback/sound_manager.hpp"
 #include "game/levels/17_rythm_hammer/level17_player.hpp"
@@ -257,7 +258,19 @@ void Level_17::ShowDraw() {
 // --- The clock -----------------------------------------------------------------------------
 
 void Level_17::update() {
-    if (!timerStart || !inPlay()) return;
+    if (!inPlay()) {
+        placerIdle_ = 0;
+        return;
+    }
+    if (!timerStart) {
+        if (!inputGateOpen(runtime())) return;  // the mode panel, the countdown, a question
+        // A placer who puts no nail down would leave the phase without an end: after a
+        // first phase's whole clock of waiting the clock starts all the same.
+        placerIdle_ += time().deltaTime;
+        if (placerIdle_ < hammer::kIdlePlacerSeconds) return;
+        timerStart = true;
+    }
+    placerIdle_ = 0;
     timer -= time().deltaTime;
     showClock();
     if (timer <= 0) _timerEnd();

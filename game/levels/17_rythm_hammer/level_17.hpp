@@ -7,7 +7,8 @@
 //
 // `currentPlayer` names the hammerer: Player1 while red hammers, Player2 or AI while blue
 // (a person or the computer) does. Each side has ten nails to place; the placing clock
-// starts with the placer's first nail (10 s in the first phase, 30 s in the second). A phase
+// starts with the placer's first nail (10 s in the first phase, 30 s in the second), or after
+// kIdlePlacerSeconds of a placer putting none, so an idle placer's phase ends too. A phase
 // ends when the clock runs out (the placer's board goes, with the nails still on it, which
 // count neither way) or one second after the placer's tenth nail, number 30, reaches the
 // wall. Hits are shown; misses decide.
@@ -69,6 +70,7 @@ public:
     // --- The match ----------------------------------------------------------------------------
     int blueNails = hammer::kNailsPerSide, redNails = hammer::kNailsPerSide;
     bool timerStart = false;
+    float placerIdle_ = 0;  // seconds of play the placer has put no nail down in, clock not started
     float timer = hammer::kFirstPhaseSeconds;
     // 10 minus the side's misses as hammerer; a miss raises it to 0 first, so it stops at -1.
     int blueNailLeft = hammer::kNailsPerSide, redNailLeft = hammer::kNailsPerSide;

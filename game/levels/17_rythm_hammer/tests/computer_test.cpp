@@ -175,15 +175,15 @@ TEST_F(HammerTest, WholeMatchesAgainstTheComputerReachTheirDecisionAndHardHammer
     EXPECT_GE(redWins[0], redWins[2]);
 }
 
-// The rules give no end to a first phase whose placer places nothing: no clock, and the
-// computer waits with its hammer.
-TEST_F(HammerTest, AgainstTheComputerAnIdleRedStartsNoClock) {
+// A first phase whose placer places nothing still ends: the clock starts after a phase's
+// worth of waiting, the roles change, and red, hammering nothing, loses the match.
+TEST_F(HammerTest, AgainstTheComputerAnIdleRedStillMeetsAnEnd) {
     play(true, Difficulty::Hard);
-    wait(30);
-    EXPECT_FALSE(game().timerStart);
+    wait(hammer::kIdlePlacerSeconds - 1);
+    EXPECT_FALSE(game().timerStart) << "a placer thinking it over has the time";
     EXPECT_EQ(game().phase, 0);
-    EXPECT_EQ(hand(false).strokes, 0);
-    EXPECT_FALSE(decided());
+    ASSERT_TRUE(waitFor([&] { return decided(); }, 120)) << "the match never ended";
+    EXPECT_EQ(hand(false).strokes, 0) << "nothing came for the computer to hammer";
     EXPECT_EQ(rt().log().errorCount(), 0u);
 }
 
