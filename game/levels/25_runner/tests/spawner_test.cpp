@@ -1,0 +1,1 @@
+#include "game/levels/25_runner/tests/runner_fixture.hpp"
