@@ -182,6 +182,7 @@ void Level_25_Runner::onTriggerEnter2D(Collider2D& other) {
             if (sound) sound->PlayClip(l->coinCollectSfx, true);
             const Vec3 at = g.transform().position();
             g.setActive(false);
+            scene().destroy(g);
             if (l->coinCollectEffect) {
                 GameObject& burst = l->coinCollectEffect(l->gameObject());
                 burst.transform().setPosition(at);

@@ -33,8 +33,12 @@ constexpr float kLeaveX = -4.6f;
 constexpr float kScrollSpeed = 2.45f;
 constexpr float kStripePeriod = 0.8f;
 constexpr float kCloudPeriod = 8.0f;
-// The computer's look-ahead: its leading edge 1.4 s of scroll ahead of the runner's middle.
-constexpr float kLookAheadEnd = kRunnerX + 1.4f * kScrollSpeed - 0.32f;
+// The computer's look-ahead: a hurdle comes into it 0.75 s of scroll before it reaches the
+// runner's middle. Hurdles come a second apart, so the one before has just gone by and a flip
+// made at once never runs into it; a jump for a middle coin (jumpWait, then half a flip to the
+// middle) is over before the next hurdle comes in.
+constexpr float kLookAheadTime = 0.75f;
+constexpr float kLookAheadEnd = kRunnerX + kLookAheadTime * kScrollSpeed - 0.32f;
 constexpr float kLookAheadWidth = 1.0f;
 
 constexpr float kCoinRadius = 0.32f;
@@ -340,6 +344,7 @@ void buildComputer(GameObject& blueSide, Level_25& level) {
     ai.level = Handle<Level_25>(&level);
     ai._collider = Handle<Collider2D>(&zone);
     ai.myRunner = level.blueRunner;
+    ai.jumpWait = kLookAheadTime - level.blueRunner.get()->jumpTime / 2;
     level.aiController = Handle<Level_25_AI>(&ai);
 }
 
