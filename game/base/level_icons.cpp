@@ -28,20 +28,6 @@ SpriteRecipe tile(Color bg) {
     return r;
 }
 
-SpriteRecipe runner() {
-    SpriteRecipe r = tile(Color::rgb(230, 110, 70));
-    r.add(SpriteRect{Rect{-0.9f, -0.7f, 1.8f, 0.08f}, kWhite});
-    r.add(SpriteLine{{-0.45f, -0.65f}, {-0.45f, -0.05f}, 0.07f, kWhite});
-    r.add(SpriteLine{{0.45f, -0.65f}, {0.45f, -0.05f}, 0.07f, kWhite});
-    r.add(SpriteRect{Rect{-0.55f, -0.15f, 1.1f, 0.16f}, kRedSide});
-    r.add(SpriteRect{Rect{-0.2f, -0.15f, 0.4f, 0.16f}, kWhite});
-    r.add(SpriteCircle{{0.0f, 0.6f}, 0.16f, kInk});
-    r.add(SpriteLine{{0.0f, 0.45f}, {-0.1f, 0.15f}, 0.09f, kInk});
-    r.add(SpriteLine{{-0.1f, 0.15f}, {-0.45f, 0.2f}, 0.08f, kInk});
-    r.add(SpriteLine{{-0.1f, 0.15f}, {0.25f, 0.05f}, 0.08f, kInk});
-    return r;
-}
-
 SpriteRecipe tennis() {
     SpriteRecipe r = tile(Color::rgb(70, 120, 200));
     r.add(SpriteLine{{0.15f, -0.2f}, {0.6f, -0.8f}, 0.14f, kWood});
@@ -57,7 +43,7 @@ SpriteRecipe tennis() {
 
 const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawings() {
     static const std::map<std::string, std::function<SpriteRecipe()>, std::less<>> table = {
-        {"Runner", runner},               {"Tennis", tennis},
+        {"Tennis", tennis},
     };
     return table;
 }
