@@ -85,19 +85,6 @@ SpriteRecipe runner() {
     return r;
 }
 
-SpriteRecipe tennis() {
-    SpriteRecipe r = tile(Color::rgb(70, 120, 200));
-    r.add(SpriteLine{{0.15f, -0.2f}, {0.6f, -0.8f}, 0.14f, kWood});
-    r.add(SpriteCircle{{-0.2f, 0.25f}, 0.5f, kRedSide});
-    r.add(SpriteCircle{{-0.2f, 0.25f}, 0.4f, Color::rgb(250, 230, 230)});
-    for (float k : {-0.2f, 0.0f, 0.2f}) {
-        r.add(SpriteLine{{-0.2f + k, -0.1f}, {-0.2f + k, 0.6f}, 0.025f, kRedSide});
-        r.add(SpriteLine{{-0.55f, 0.25f + k}, {0.15f, 0.25f + k}, 0.025f, kRedSide});
-    }
-    r.add(SpriteCircle{{0.6f, 0.5f}, 0.17f, Color::rgb(220, 240, 80)});
-    return r;
-}
-
 SpriteRecipe bowling() {
     SpriteRecipe r = tile(Color::rgb(200, 150, 100));
     r.add(SpriteCircle{{0.35f, 0.05f}, 0.24f, kWhite});
@@ -117,7 +104,7 @@ const std::map<std::string, std::function<SpriteRecipe()>, std::less<>>& drawing
         {"SwordThrow", swordThrow},
         {"RythmHammer", rythmHammer},
         {"SpaceKill", spaceKill},
-        {"Runner", runner},               {"Tennis", tennis},
+        {"Runner", runner},
         {"Bowling", bowling},
     };
     return table;
