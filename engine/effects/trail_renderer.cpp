@@ -24,6 +24,12 @@ void TrailRenderer::lateUpdate() {
         throw std::invalid_argument("TrailRenderer on '" + gameObject().path() + "': time " + std::to_string(time) +
                                     " must be zero or more");
     }
+    // A trail given no time shows nothing and keeps nothing: switched back on, it starts
+    // where the object is then, never from where it was hidden.
+    if (time == 0) {
+        points_.clear();
+        return;
+    }
     const float now = Component::time().time;
     forgetOld(now);
     if (!emitting) return;

@@ -16,7 +16,7 @@ public:
         float time = 0;  // scaled clock when recorded
     };
 
-    float time = 0.4f;               // seconds a point stays
+    float time = 0.4f;               // seconds a point stays; 0 hides the trail and drops its points
     float minVertexDistance = 0.1f;  // world units the object moves before a new point
     float startWidth = 0.2f, endWidth = 0;  // at the object, at the oldest point
     Color startColor = Colors::white, endColor = Colors::white.withAlpha(0);

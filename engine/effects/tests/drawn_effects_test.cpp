@@ -95,6 +95,27 @@ TEST_F(DrawnEffects, StillTrailAddsNothingAndStoppedTrailRunsOut) {
     EXPECT_TRUE(trail.points().empty());
 }
 
+// A trail hidden by a time of 0 while its object is moved elsewhere (a ball put back on its
+// spot) comes back from the new place: nothing it held before survives the hiding.
+TEST_F(DrawnEffects, TrailWithNoTimeDropsItsPointsAndStartsAfreshWhereItIs) {
+    GameObject& g = moving({-4, 0}, {5, 0});
+    auto& trail = g.addComponent<TrailRenderer>();
+    trail.minVertexDistance = 0.01f;
+    for (int i = 0; i < 20; ++i) rt.step(kFrame);
+    ASSERT_GE(trail.points().size(), 10u);
+    trail.time = 0;
+    rt.step(kFrame);
+    EXPECT_TRUE(trail.points().empty()) << "dropped at the next frame";
+    for (int i = 0; i < 10; ++i) rt.step(kFrame);
+    EXPECT_TRUE(trail.points().empty()) << "and none gathered while it has no time";
+    g.getComponent<Mover>()->velocity = {};
+    g.transform().localPosition = Vec3{3, 2, 0};
+    trail.time = 0.15f;
+    rt.step(kFrame);
+    ASSERT_EQ(trail.points().size(), 1u);
+    EXPECT_EQ(trail.points().front().position, (Vec2{3, 2})) << "no streak back to where it was";
+}
+
 TEST_F(DrawnEffects, TrailIsDrawnWhereThePuckHasBeen) {
     auto& trail = moving({-3, 0}, {4, 0}).addComponent<TrailRenderer>();
     trail.time = 1;
