@@ -93,22 +93,21 @@ TEST_F(CommandLine, AMistakeIsOneLineNamingItAndPointingToHelp) {
     }
 }
 
-TEST_F(CommandLine, AnUnbuiltLevelIsNamedByItsTitleWithTheNumbersThatOpen) {
+// Every number on the list opens its game; one past the list is refused with the range.
+TEST_F(CommandLine, EveryListedLevelOpensAndOnePastTheListIsRefused) {
     const Outcome list = faceoff({"--list"});
+    int rows = 0;
     std::istringstream lines(list.out);
-    std::string unbuilt, title, built;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string index, key, name, status;
-        std::getline(fields, index, '\t'), std::getline(fields, key, '\t'), std::getline(fields, name, '\t');
-        std::getline(fields, status);
-        if (status == "built") built += (built.empty() ? "" : " ") + index;
-        else if (unbuilt.empty()) unbuilt = index, title = name;
+    for (std::string line; std::getline(lines, line); ++rows) {
+        EXPECT_NE(line.find("\tbuilt"), std::string::npos) << line;
     }
-    ASSERT_FALSE(unbuilt.empty()) << "every game is built: nothing left to refuse";
-    const Outcome r = faceoff({"--headless", "--level", unbuilt});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "faceoff: --level " + unbuilt + ": \"" + title + "\" is not built yet; built: " + built + "\n");
+    ASSERT_GT(rows, 0);
+    const Outcome last = faceoff({"--headless", "--seconds", "0.1", "--level", std::to_string(rows - 1)});
+    EXPECT_EQ(last.status, 0) << last.err;
+    const Outcome past = faceoff({"--headless", "--level", std::to_string(rows)});
+    EXPECT_EQ(past.status, 2);
+    EXPECT_EQ(past.err, "faceoff: --level " + std::to_string(rows) + ": level " + std::to_string(rows) +
+                            " is out of range: valid levels are 0.." + std::to_string(rows - 1) + "\n");
 }
 
 TEST_F(CommandLine, ListIsTabSeparatedWhenPiped) {

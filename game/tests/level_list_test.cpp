@@ -110,29 +110,23 @@ TEST(LevelList, RejectsBadKeys) {
     EXPECT_NO_THROW(make({{"Sumo2", "Sumo"}}));
 }
 
-TEST(LevelList, PictureIsTheGamesOwnThenTheFrontEndsDrawingThenInitials) {
+// A game's picture is its own; a game without one (none is left on the product's list, as
+// every game there brings its own) shows its title's initials.
+TEST(LevelList, PictureIsTheGamesOwnElseItsInitials) {
     auto texts = [](const SpriteRecipe& r) {
         std::vector<std::string> out;
         for (const SpriteShape& s : r.shapes)
             if (auto* t = std::get_if<SpriteText>(&s)) out.push_back(t->text);
         return out;
     };
-    LevelList list = allLevels();
-    // The first game still drawn by the front end's stand-in (games built later drop theirs).
-    int standIn = 0;
-    while (standIn < list.size() && !levelIcon(list.at(standIn)->key)) ++standIn;
-    ASSERT_LT(standIn, list.size()) << "no game left with a stand-in drawing";
-    SpriteRecipe drawn = levelPicture(*list.at(standIn));
-    EXPECT_TRUE(texts(drawn).empty());
-    EXPECT_GT(drawn.shapes.size(), 3u);
-    LevelList other({{"Extra", "Defend the Earth", {}, {}}});  // no drawing for this key
-    EXPECT_EQ(texts(levelPicture(*other.at(0))), std::vector<std::string>{"DTE"});
-    list.registerLevel(standIn, [](GameObject&) {}, [] {
+    LevelList list({{"Extra", "Defend the Earth", {}, {}}});  // no picture, no stand-in for this key
+    EXPECT_EQ(texts(levelPicture(*list.at(0))), std::vector<std::string>{"DTE"});
+    list.registerLevel(0, [](GameObject&) {}, [] {
         SpriteRecipe r;
         r.add(SpriteText{"own", 1, Colors::white});
         return r;
     });
-    EXPECT_EQ(texts(levelPicture(*list.at(standIn))), std::vector<std::string>{"own"});
+    EXPECT_EQ(texts(levelPicture(*list.at(0))), std::vector<std::string>{"own"});
 }
 
 }  // namespace
