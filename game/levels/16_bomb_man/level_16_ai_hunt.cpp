@@ -67,7 +67,7 @@ bool Level_16_AI::huntOpponent() {
     Level_16_BombMan* other = targetBomber.get();
     if (!other || other->isDead()) return false;
     // With its one bomb ticking it can only walk on toward them.
-    bool safeBomb = canDeploy && !wayOutOfReach(forecast(true)).empty();
+    bool safeBomb = canDeploy && !wayOutOfReach(forecast(true)).empty() && slimeSafeBombAt(myCell());
     if (opponentUnderCrossHere()) {
         if (!safeBomb) return false;
         bombHere("Deploy Opponent Bomb");
