@@ -31,6 +31,7 @@ class Level_16;
 class Level_16_BombMan;
 class Level_16_Bomb;
 class Level_16_Brick;
+class Level_16_Slime;
 
 enum class AITowards { None = 0, Bricks = 1, SafePos = 2, Opponent = 3, DeployBomb = 4, OnReachRandom = 5, Slime = 6 };
 
@@ -60,6 +61,8 @@ public:
     // Room that the slimes close sooner than this leaves it cornered: it lays a bomb in their
     // way while one can still be laid in time.
     static constexpr float kCorneredSeconds = 5.0f;
+    // A slime standing still this few tiles off is still counted as coming.
+    static constexpr int kStandingSlimeWatch = 3;
     static inline const std::array<Vec2, 4> directions{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
     static inline const std::array<const char*, 4> directionNames{"Up", "Down", "Left", "Right"};
 
@@ -150,6 +153,11 @@ private:
     NodePath keptOutOfReach(const NodePath& path) const;
     bomber::TileCell myCell() const;
     float slimeSecondsPerTile() const;
+    // A slime that will not come for it unless the arena opens: one after the other bomber
+    // with no way to them.
+    bool slimeStandsStill(const Level_16_Slime& slime) const;
+    // The arena's tiles with the tiles at and beside a slime standing still as walls.
+    bomber::TileQuery tilesClearOfStandingSlimes() const;
     // Walking rules for the room ahead: onto no bomb and into no coming blast.
     bomber::ClearanceRules clearance(const bomber::BlastForecast& blasts) const;
     // The shortest way out of `blasts` from `from`, set off `delay` seconds from now, that

@@ -3,6 +3,7 @@
 // that no slime closes while it ticks, and when the slimes are about to corner it, the
 // nearest tile where a bomb of its own shuts them out.
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "game/levels/16_bomb_man/level_16.hpp"
 #include "game/levels/16_bomb_man/level_16_ai.hpp"
 #include "game/levels/16_bomb_man/level_16_bomb.hpp"
+#include "game/levels/16_bomb_man/level_16_bomb_man.hpp"
 #include "game/levels/16_bomb_man/level_16_slime.hpp"
 #include "game/levels/16_bomb_man/level_16_slime_controller.hpp"
 
@@ -24,18 +26,45 @@ float Level_16_AI::slimeSecondsPerTile() const {
     return speed > kEpsilon ? 1 / speed : 1;
 }
 
+bool Level_16_AI::slimeStandsStill(const Level_16_Slime& slime) const {
+    // A slime after the other bomber with no way to them stands where it is and tries again
+    // now and then; one after this bomber, or fleeing, or on its way, may come.
+    Level_16_BombMan* hunted = slime.targetBomber.get();
+    if (!hunted || hunted == myBomber.get() || slime.towardsSafPos || !slime.pathPoints.empty()) return false;
+    // Close by, the next blast of its own may open the slime's way and send it past.
+    TileCell at = cellOf(slime.transform().position2D()), here = myCell();
+    if (std::abs(at.x - here.x) + std::abs(at.y - here.y) <= kStandingSlimeWatch) return false;
+    return !GetPath(slime.transform().position2D(), hunted->position());
+}
+
 SlimeReach Level_16_AI::slimeReach(const BlastForecast& blasts) const {
     std::vector<TileCell> at;
     Level_16* g = game();
     if (auto* sc = g ? g->slimeController.get() : nullptr)
-        for (Level_16_Slime* s : sc->liveSlimes()) at.push_back(cellOf(s->transform().position2D()));
+        for (Level_16_Slime* s : sc->liveSlimes())
+            if (!slimeStandsStill(*s)) at.push_back(cellOf(s->transform().position2D()));
     if (at.empty()) return {};
     return SlimeReach(at, tiles(), blasts, slimeSecondsPerTile(), kSlimeTouchTiles);
 }
 
+TileQuery Level_16_AI::tilesClearOfStandingSlimes() const {
+    std::vector<TileCell> standing;
+    Level_16* g = game();
+    if (auto* sc = g ? g->slimeController.get() : nullptr)
+        for (Level_16_Slime* s : sc->liveSlimes())
+            if (slimeStandsStill(*s)) standing.push_back(cellOf(s->transform().position2D()));
+    // A slime standing still is walked round like a wall, one tile off; its own tile and
+    // the ones beside it are where its touch reaches.
+    return [plain = tiles(), standing, here = myCell()](TileCell c) {
+        for (TileCell s : standing)
+            if (!(c == here) && std::abs(s.x - c.x) + std::abs(s.y - c.y) <= 1) return Tile::Wall;
+        return plain(c);
+    };
+}
+
 ClearanceRules Level_16_AI::clearance(const BlastForecast& blasts) const {
     ClearanceRules rules;
-    rules.tileAt = tiles();
+    rules.tileAt = tilesClearOfStandingSlimes();
     // Neither onto a bomb nor into a blast still to come: the room is where it can wait.
     auto f = std::make_shared<BlastForecast>(blasts);
     rules.shut = [f](TileCell c) { return f->bombOn(c) || f->blastAt(c).has_value(); };
@@ -52,7 +81,7 @@ std::vector<TileCell> Level_16_AI::wayOutClearOfSlimes(TileCell from, const Blas
     WayOutRules later;
     later.canPass = [clear, delay](TileCell c, float leaves) { return clear.canPass(c, leaves + delay); };
     later.canEndAt = [clear, delay](TileCell c, float arrives) { return clear.canEndAt(c, arrives + delay); };
-    return bomber::wayOutOfReach(from, blasts, tiles(), 1 / _speed, kEscapeMargin, later);
+    return bomber::wayOutOfReach(from, blasts, rules.tileAt, 1 / _speed, kEscapeMargin, later);
 }
 
 bool Level_16_AI::slimeSafeBombAt(TileCell at, float delay) const {
