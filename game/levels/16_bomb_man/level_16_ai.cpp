@@ -290,6 +290,7 @@ void Level_16_AI::GetNextTask() {
     // Its bomb is ticking and no blast reaches it: it walks on toward the other bomber (the
     // walk stops short of every coming blast) and wanders only when that way is shut.
     if (!canDeploy) {
+        if (keepClearOfSlimes()) return;
         if (huntOpponent()) return;
         decide("Set Random Position");
         escape(walls | bombs | slimes, true);
@@ -305,6 +306,13 @@ void Level_16_AI::GetNextTask() {
         bombHere("Deploy Slime Bomb");
         return;
     }
+    if (shieldFromSlimes()) return;
+    // A slime that could be here within a fuse walks into the bomb or turns back from it.
+    if (auto touch = slimeReach(forecast()).touchAt(myCell());
+        touch && *touch < Level_16_Bomb::kFuseSeconds && slimeSafeBombAt(myCell())) {
+        bombHere("Deploy Slime Bomb");
+        return;
+    }
     // With no slime to bomb right now it goes for the other bomber, through the bricks
     // between if need be; slimes that merely trail it no longer keep it from the match.
     if (huntOpponent()) return;
@@ -317,15 +325,18 @@ void Level_16_AI::GetNextTask() {
         return;
     }
     if (brick) {
-        if (brickPath.size() <= 2) {
+        if (brickPath.size() <= 2 && slimeSafeBombAt(myCell())) {
             lastBrick = brick->gameObject().handle();
             bombHere("Deploy Brick Bomb");
             return;
         }
-        decide("Follow Brick Path");
-        AiTowards = AITowards::Bricks;
-        OnPathFound(NodePath(brickPath.begin(), brickPath.end() - 1));
-        return;
+        // Beside the brick, but the slimes would shut it in with its bomb: it waits elsewhere.
+        if (brickPath.size() > 2) {
+            decide("Follow Brick Path");
+            AiTowards = AITowards::Bricks;
+            OnPathFound(NodePath(brickPath.begin(), brickPath.end() - 1));
+            return;
+        }
     }
     decide("");
     escape(walls | bombs | slimes, true);

@@ -25,6 +25,7 @@
 #include "game/base/enums.hpp"
 #include "game/levels/16_bomb_man/blast_forecast.hpp"
 #include "game/levels/16_bomb_man/opponent_route.hpp"
+#include "game/levels/16_bomb_man/slime_clearance.hpp"
 #include "game/match/computer_player.hpp"
 
 namespace fo::game {
@@ -33,6 +34,7 @@ class Level_16;
 class Level_16_BombMan;
 class Level_16_Bomb;
 class Level_16_Brick;
+class Level_16_Slime;
 
 enum class AITowards { None = 0, Bricks = 1, SafePos = 2, Opponent = 3, DeployBomb = 4, OnReachRandom = 5, Slime = 6 };
 
@@ -53,6 +55,17 @@ public:
     static constexpr float kStuckSeconds = 1.0f;
     // Spare time the escape keeps on every tile it crosses under a coming blast.
     static constexpr float kEscapeMargin = 0.3f;
+    // How far from a tile's centre a slime already touches a bomber standing there (half of
+    // both bodies, with a little to spare).
+    static constexpr float kSlimeTouchTiles = 0.8f;
+    // A way out of its own blast ends where the slimes cannot close in for this long after
+    // it gets there: about a fuse, so it has its next bomb before they arrive.
+    static constexpr float kRoomHoldSeconds = 3.0f;
+    // Room that the slimes close sooner than this leaves it cornered: it lays a bomb in their
+    // way while one can still be laid in time.
+    static constexpr float kCorneredSeconds = 5.0f;
+    // A slime standing still this few tiles off is still counted as coming.
+    static constexpr int kStandingSlimeWatch = 3;
     static inline const std::array<Vec2, 4> directions{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
     static inline const std::array<const char*, 4> directionNames{"Up", "Down", "Left", "Right"};
 
@@ -84,13 +97,26 @@ public:
     // The ticking bombs of both bombers as the forecast sees them, with `laidHere` a fresh
     // bomb of its own where it stands.
     bomber::BlastForecast forecast(bool laidHere = false) const;
-    // The same with a fresh bomb of its own on `laidAt` (none: only the ticking ones), and
-    // without its own ticking bomb when asked (gone by the time it may lay the next).
-    bomber::BlastForecast forecastWithBombAt(std::optional<bomber::TileCell> laidAt, bool withOwnTicking = true) const;
+    // The same with a fresh bomb of its own on `laidAt` (none: only the ticking ones) laid
+    // `laidIn` seconds from now, and without its own ticking bomb when asked (gone by the
+    // time it may lay the next).
+    bomber::BlastForecast forecastWithBombAt(std::optional<bomber::TileCell> laidAt, bool withOwnTicking = true,
+                                             float laidIn = 0) const;
     // The shortest walk from its tile out of every blast's reach (its tile first); empty
     // when none can be outrun.
     std::vector<bomber::TileCell> wayOutOfReach(const bomber::BlastForecast& f) const;
     std::vector<bomber::TileCell> wayOutOfReach(bomber::TileCell from, const bomber::BlastForecast& f) const;
+    // How soon a slime could touch it on each tile, the given bombs turning them back.
+    bomber::SlimeReach slimeReach(const bomber::BlastForecast& blasts) const;
+    // A bomb laid on `at` `delay` seconds from now leaves a way out of its blast that is left
+    // before any slime gets to each tile and ends in room the slimes do not close soon.
+    bool slimeSafeBombAt(bomber::TileCell at, float delay = 0) const;
+    // The room ahead of it now: how many tiles it can still reach before the slimes, and
+    // until when they leave it any.
+    bomber::Room roomHere() const;
+    // The walk (its tile first) to the nearest tile it gets to before the slimes where a bomb
+    // would be slime-safe; empty when there is none.
+    std::vector<bomber::TileCell> wayToShield() const;
     // Some ticking bomb's blast would reach it where it stands.
     bool inBlastReach() const;
     std::optional<NodePath> GetPath(Vec2 start, Vec2 end) const;
@@ -129,6 +155,18 @@ private:
     // A walk that begins out of every blast's reach stops short of the first tile inside one.
     NodePath keptOutOfReach(const NodePath& path) const;
     bomber::TileCell myCell() const;
+    float slimeSecondsPerTile() const;
+    // A slime that will not come for it unless the arena opens: one after the other bomber
+    // with no way to them.
+    bool slimeStandsStill(const Level_16_Slime& slime) const;
+    // The arena's tiles with the tiles at and beside a slime standing still as walls.
+    bomber::TileQuery tilesClearOfStandingSlimes() const;
+    // Walking rules for the room ahead: onto no bomb and into no coming blast.
+    bomber::ClearanceRules clearance(const bomber::BlastForecast& blasts) const;
+    // The shortest way out of `blasts` from `from`, set off `delay` seconds from now, that
+    // keeps clear of `slimes`; empty when there is none.
+    std::vector<bomber::TileCell> wayOutClearOfSlimes(bomber::TileCell from, const bomber::BlastForecast& blasts,
+                                                      const bomber::SlimeReach& slimes, float delay = 0) const;
     // The arena's tiles as the physics holds them. One decision asks about the same tiles
     // many times over (every forecast, every way out, every step of the route to red), so
     // each tile is read from the physics once a physics step and then remembered.
@@ -141,6 +179,12 @@ private:
     // Goes after the other bomber when it can: bombs them from here, walks toward them, or
     // breaks the next brick between. False when none of that can be done from this tile.
     bool huntOpponent();
+    // Cornered by the slimes with its bomb to hand: lays it where it shuts them out, or walks
+    // there; false when it is not cornered.
+    bool shieldFromSlimes();
+    // Cornered by the slimes: steps where the room ahead lasts longest; false when it is
+    // not cornered or standing still is best.
+    bool keepClearOfSlimes();
     // A bomb laid here would reach the other bomber.
     bool opponentUnderCrossHere() const;
     // The standing or broken brick object on a tile; null when none.

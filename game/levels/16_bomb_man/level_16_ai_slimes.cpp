@@ -1,0 +1,160 @@
+// The computer bomber's sense of the slimes: how soon one could touch it on each tile (the
+// ticking bombs turn them back), whether a bomb laid on a tile leaves a way out of its blast
+// that no slime closes while it ticks, and when the slimes are about to corner it, the
+// nearest tile where a bomb of its own shuts them out.
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "engine/core/game_object.hpp"
+#include "game/levels/16_bomb_man/level_16.hpp"
+#include "game/levels/16_bomb_man/level_16_ai.hpp"
+#include "game/levels/16_bomb_man/level_16_bomb.hpp"
+#include "game/levels/16_bomb_man/level_16_bomb_man.hpp"
+#include "game/levels/16_bomb_man/level_16_slime.hpp"
+#include "game/levels/16_bomb_man/level_16_slime_controller.hpp"
+
+namespace fo::game {
+
+using namespace bomber;
+
+float Level_16_AI::slimeSecondsPerTile() const {
+    Level_16* g = game();
+    auto* sc = g ? g->slimeController.get() : nullptr;
+    float speed = sc ? sc->slimeSpeed : 1;
+    return speed > kEpsilon ? 1 / speed : 1;
+}
+
+bool Level_16_AI::slimeStandsStill(const Level_16_Slime& slime) const {
+    // A slime after the other bomber with no way to them stands where it is and tries again
+    // now and then; one after this bomber, or fleeing, or on its way, may come.
+    Level_16_BombMan* hunted = slime.targetBomber.get();
+    if (!hunted || hunted == myBomber.get() || slime.towardsSafPos || !slime.pathPoints.empty()) return false;
+    // Close by, the next blast of its own may open the slime's way and send it past.
+    TileCell at = cellOf(slime.transform().position2D()), here = myCell();
+    if (std::abs(at.x - here.x) + std::abs(at.y - here.y) <= kStandingSlimeWatch) return false;
+    return !GetPath(slime.transform().position2D(), hunted->position());
+}
+
+SlimeReach Level_16_AI::slimeReach(const BlastForecast& blasts) const {
+    std::vector<TileCell> at;
+    Level_16* g = game();
+    if (auto* sc = g ? g->slimeController.get() : nullptr)
+        for (Level_16_Slime* s : sc->liveSlimes())
+            if (!slimeStandsStill(*s)) at.push_back(cellOf(s->transform().position2D()));
+    if (at.empty()) return {};
+    return SlimeReach(at, tiles(), blasts, slimeSecondsPerTile(), kSlimeTouchTiles);
+}
+
+TileQuery Level_16_AI::tilesClearOfStandingSlimes() const {
+    std::vector<TileCell> standing;
+    Level_16* g = game();
+    if (auto* sc = g ? g->slimeController.get() : nullptr)
+        for (Level_16_Slime* s : sc->liveSlimes())
+            if (slimeStandsStill(*s)) standing.push_back(cellOf(s->transform().position2D()));
+    // A slime standing still is walked round like a wall, one tile off; its own tile and
+    // the ones beside it are where its touch reaches.
+    return [plain = tiles(), standing, here = myCell()](TileCell c) {
+        for (TileCell s : standing)
+            if (!(c == here) && std::abs(s.x - c.x) + std::abs(s.y - c.y) <= 1) return Tile::Wall;
+        return plain(c);
+    };
+}
+
+ClearanceRules Level_16_AI::clearance(const BlastForecast& blasts) const {
+    ClearanceRules rules;
+    rules.tileAt = tilesClearOfStandingSlimes();
+    // Neither onto a bomb nor into a blast still to come: the room is where it can wait.
+    auto f = std::make_shared<BlastForecast>(blasts);
+    rules.shut = [f](TileCell c) { return f->bombOn(c) || f->blastAt(c).has_value(); };
+    rules.secondsPerTile = 1 / _speed;
+    rules.margin = kEscapeMargin;
+    return rules;
+}
+
+std::vector<TileCell> Level_16_AI::wayOutClearOfSlimes(TileCell from, const BlastForecast& blasts,
+                                                       const SlimeReach& slimes, float delay) const {
+    ClearanceRules rules = clearance(blasts);
+    WayOutRules clear = clearOfSlimes(slimes, rules, kRoomHoldSeconds);
+    // Set off `delay` seconds from now: every time the slimes are weighed at comes later.
+    WayOutRules later;
+    later.canPass = [clear, delay](TileCell c, float leaves) { return clear.canPass(c, leaves + delay); };
+    later.canEndAt = [clear, delay](TileCell c, float arrives) { return clear.canEndAt(c, arrives + delay); };
+    return bomber::wayOutOfReach(from, blasts, rules.tileAt, 1 / _speed, kEscapeMargin, later);
+}
+
+bool Level_16_AI::slimeSafeBombAt(TileCell at, float delay) const {
+    // The slimes meet the bomb from when it is laid, the blast counts from then too.
+    SlimeReach slimes = slimeReach(forecastWithBombAt(at, true, delay));
+    return !wayOutClearOfSlimes(at, forecastWithBombAt(at), slimes, delay).empty();
+}
+
+Room Level_16_AI::roomHere() const {
+    BlastForecast f = forecast();
+    return roomAhead(myCell(), 0, slimeReach(f), clearance(f));
+}
+
+std::vector<TileCell> Level_16_AI::wayToShield() const {
+    BlastForecast f = forecast();
+    SlimeReach slimes = slimeReach(f);
+    ClearanceRules rules = clearance(f);
+    TileCell from = myCell();
+    auto steps = walkSteps(from, rules);
+    std::vector<std::pair<int, TileCell>> byDistance;
+    for (auto& [c, n] : steps) byDistance.emplace_back(n, c);
+    std::stable_sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [n, c] : byDistance) {
+        float arrives = float(n) * rules.secondsPerTile;
+        // It must be there, and the bomb down, before a slime could be.
+        if (!(arrives + rules.margin < slimes.touchAt(c).value_or(std::numeric_limits<float>::infinity()))) continue;
+        if (!slimeSafeBombAt(c, arrives)) continue;
+        // Back from the shield tile to here, one step nearer each time.
+        std::vector<TileCell> way{c};
+        while (!(way.back() == from)) {
+            TileCell here = way.back();
+            for (TileCell s : {TileCell{0, 1}, TileCell{0, -1}, TileCell{-1, 0}, TileCell{1, 0}}) {
+                TileCell back{here.x + s.x, here.y + s.y};
+                auto it = steps.find(back);
+                if (it != steps.end() && it->second == steps[here] - 1) {
+                    way.push_back(back);
+                    break;
+                }
+            }
+        }
+        std::reverse(way.begin(), way.end());
+        return way;
+    }
+    return {};
+}
+
+bool Level_16_AI::keepClearOfSlimes() {
+    Room room = roomHere();
+    if (room.lasts >= kCorneredSeconds) return false;
+    BlastForecast f = forecast();
+    TileCell here = myCell();
+    TileCell step = roomiestStep(here, slimeReach(f), clearance(f));
+    if (step == here) return false;
+    decide("Keep Clear Of Slimes");
+    AiTowards = AITowards::SafePos;
+    OnPathFound(nodesOf({here, step}));
+    return true;
+}
+
+bool Level_16_AI::shieldFromSlimes() {
+    if (!canDeploy || roomHere().lasts >= kCorneredSeconds) return false;
+    std::vector<TileCell> way = wayToShield();
+    if (way.size() == 1) {
+        bombHere("Deploy Shield Bomb");
+        return true;
+    }
+    if (way.size() >= 2) {
+        decide("Follow Shield Path");
+        AiTowards = AITowards::SafePos;
+        OnPathFound(nodesOf(way));
+        return true;
+    }
+    return keepClearOfSlimes();
+}
+
+}  // namespace fo::game
