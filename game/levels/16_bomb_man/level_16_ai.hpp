@@ -64,8 +64,6 @@ public:
     // Room that the slimes close sooner than this leaves it cornered: it lays a bomb in their
     // way while one can still be laid in time.
     static constexpr float kCorneredSeconds = 5.0f;
-    // A slime standing still this few tiles off is still counted as coming.
-    static constexpr int kStandingSlimeWatch = 3;
     static inline const std::array<Vec2, 4> directions{Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}};
     static inline const std::array<const char*, 4> directionNames{"Up", "Down", "Left", "Right"};
 
@@ -114,6 +112,16 @@ public:
     // The room ahead of it now: how many tiles it can still reach before the slimes, and
     // until when they leave it any.
     bomber::Room roomHere() const;
+    // Standing here until its next decision (`kRetrySeconds`) would leave it with room the
+    // slimes close in less than `kCorneredSeconds` from then: it must act now, not at the
+    // next look, by when a way out past a slime may have shut.
+    bool cornered() const;
+    // A walk of its own (its tile first) cut short of the first tile a slime could reach
+    // first, or that would leave it cornered there (the room ahead lasting less than
+    // `kCorneredSeconds` past its arrival): an errand that walks into a corner is undone by
+    // the flight out of it at the next tile.
+    std::vector<bomber::TileCell> keptInRoom(const std::vector<bomber::TileCell>& way) const;
+    NodePath keptInRoom(const NodePath& path) const;
     // The walk (its tile first) to the nearest tile it gets to before the slimes where a bomb
     // would be slime-safe; empty when there is none.
     std::vector<bomber::TileCell> wayToShield() const;
@@ -156,11 +164,13 @@ private:
     NodePath keptOutOfReach(const NodePath& path) const;
     bomber::TileCell myCell() const;
     float slimeSecondsPerTile() const;
-    // A slime that will not come for it unless the arena opens: one after the other bomber
-    // with no way to them.
-    bool slimeStandsStill(const Level_16_Slime& slime) const;
+    // A slime that will not come for it while `blasts` go off: one after the other bomber
+    // with no way to them, none opened by a brick those blasts break.
+    bool slimeStandsStill(const Level_16_Slime& slime, const bomber::BlastForecast& blasts) const;
+    // Seconds from now until `slime` may set off while `blasts` go off; none when it stays.
+    std::optional<float> slimeSetsOffIn(const Level_16_Slime& slime, const bomber::BlastForecast& blasts) const;
     // The arena's tiles with the tiles at and beside a slime standing still as walls.
-    bomber::TileQuery tilesClearOfStandingSlimes() const;
+    bomber::TileQuery tilesClearOfStandingSlimes(const bomber::BlastForecast& blasts) const;
     // Walking rules for the room ahead: onto no bomb and into no coming blast.
     bomber::ClearanceRules clearance(const bomber::BlastForecast& blasts) const;
     // The shortest way out of `blasts` from `from`, set off `delay` seconds from now, that
@@ -171,6 +181,9 @@ private:
     // many times over (every forecast, every way out, every step of the route to red), so
     // each tile is read from the physics once a physics step and then remembered.
     bomber::TileQuery tiles() const;
+    // The same as it walks them: the other bomber's body stands on its tile like a wall
+    // (a blast goes through them; a walk does not).
+    bomber::TileQuery walkTiles() const;
     // A new decision after a delay (a refused plan, nothing to do).
     void retryLater();
     // Lays a bomb where it stands and decides again at once; with no way out of that blast
@@ -199,6 +212,8 @@ private:
     NodePath nodesOf(const std::vector<bomber::TileCell>& way) const;
     // The ways to every live slime, shortest first; slimes without a way give none.
     std::vector<NodePath> slimePaths() const;
+    // The live slime with the shortest way to it stands still, as `slimeStandsStill` says.
+    bool nearestSlimeStandsStill() const;
 
     std::string lastTask_;
     uint64_t decisions_ = 0;

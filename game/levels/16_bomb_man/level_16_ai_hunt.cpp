@@ -102,7 +102,7 @@ bool Level_16_AI::huntOpponent() {
     bool toBrick = route->firstBrick.has_value();
     decide(toBrick ? "Follow Brick Path" : "Follow Opponent Path");
     AiTowards = toBrick ? AITowards::Bricks : AITowards::Opponent;
-    OnPathFound(nodesOf(std::vector<TileCell>(way.begin(), way.begin() + long(end))));
+    OnPathFound(nodesOf(keptInRoom(std::vector<TileCell>(way.begin(), way.begin() + long(end)))));
     return true;
 }
 

@@ -55,6 +55,12 @@ TileQuery Level_16_AI::tiles() const {
     };
 }
 
+TileQuery Level_16_AI::walkTiles() const {
+    Level_16_BombMan* other = targetBomber.get();
+    if (!other || other->isDead()) return tiles();
+    return [plain = tiles(), at = cellOf(other->position())](TileCell c) { return c == at ? Tile::Wall : plain(c); };
+}
+
 BlastForecast Level_16_AI::forecast(bool laidHere) const {
     return laidHere ? forecastWithBombAt(myCell()) : forecastWithBombAt(std::nullopt);
 }
@@ -74,7 +80,7 @@ BlastForecast Level_16_AI::forecastWithBombAt(std::optional<TileCell> laidAt, bo
 std::vector<TileCell> Level_16_AI::wayOutOfReach(const BlastForecast& f) const { return wayOutOfReach(myCell(), f); }
 
 std::vector<TileCell> Level_16_AI::wayOutOfReach(TileCell from, const BlastForecast& f) const {
-    return bomber::wayOutOfReach(from, f, tiles(), 1 / _speed, kEscapeMargin);
+    return bomber::wayOutOfReach(from, f, walkTiles(), 1 / _speed, kEscapeMargin);
 }
 
 bool Level_16_AI::inBlastReach() const { return forecast().blastAt(myCell()).has_value(); }
@@ -87,7 +93,7 @@ bool Level_16_AI::takeWayOutOfReach() {
     // Clear of the slimes if it can be done in time, else around the tiles they hold, through
     // their reach only if neither.
     TileCell here = myCell();
-    TileQuery plain = tiles();
+    TileQuery plain = walkTiles();
     TileQuery aroundSlimes = [plain, here, nearSlime = slimeSurroundings()](TileCell c) {
         return !(c == here) && nearSlime(c) ? Tile::Wall : plain(c);
     };

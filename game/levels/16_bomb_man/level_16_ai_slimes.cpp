@@ -26,36 +26,51 @@ float Level_16_AI::slimeSecondsPerTile() const {
     return speed > kEpsilon ? 1 / speed : 1;
 }
 
-bool Level_16_AI::slimeStandsStill(const Level_16_Slime& slime) const {
+std::optional<float> Level_16_AI::slimeSetsOffIn(const Level_16_Slime& slime, const BlastForecast& blasts) const {
     // A slime after the other bomber with no way to them stands where it is and tries again
-    // now and then; one after this bomber, or fleeing, or on its way, may come.
+    // now and then; one after this bomber, or fleeing, or on its way, may come at once.
     Level_16_BombMan* hunted = slime.targetBomber.get();
-    if (!hunted || hunted == myBomber.get() || slime.towardsSafPos || !slime.pathPoints.empty()) return false;
-    // Close by, the next blast of its own may open the slime's way and send it past.
-    TileCell at = cellOf(slime.transform().position2D()), here = myCell();
-    if (std::abs(at.x - here.x) + std::abs(at.y - here.y) <= kStandingSlimeWatch) return false;
-    return !GetPath(slime.transform().position2D(), hunted->position());
+    if (!hunted || hunted == myBomber.get() || slime.towardsSafPos || !slime.pathPoints.empty()) return 0.0f;
+    TileCell at = cellOf(slime.transform().position2D()), goal = cellOf(hunted->position());
+    if (SlimeReach({at}, tiles(), BlastForecast({}, tiles()), 1, 0).touchAt(goal)) return 0.0f;
+    // Shut in, it stays put until a coming blast breaks a brick that opens its way, and then
+    // it sets off past whoever stands on it; no sooner than the first of those blasts. Where
+    // this bomber stands has no part in it, so walking up to a slime does not change what it
+    // will do.
+    if (!SlimeReach({at}, tiles(), blasts, 1, 0).touchAt(goal)) return std::nullopt;
+    const std::vector<float>& booms = blasts.explodesAt();
+    return booms.empty() ? 0.0f : *std::min_element(booms.begin(), booms.end());
+}
+
+bool Level_16_AI::slimeStandsStill(const Level_16_Slime& slime, const BlastForecast& blasts) const {
+    return !slimeSetsOffIn(slime, blasts).has_value();
 }
 
 SlimeReach Level_16_AI::slimeReach(const BlastForecast& blasts) const {
-    std::vector<TileCell> at;
+    std::vector<SlimeStart> at;
     Level_16* g = game();
-    if (auto* sc = g ? g->slimeController.get() : nullptr)
+    if (auto* sc = g ? g->slimeController.get() : nullptr) {
         for (Level_16_Slime* s : sc->liveSlimes())
-            if (!slimeStandsStill(*s)) at.push_back(cellOf(s->transform().position2D()));
+            if (std::optional<float> off = slimeSetsOffIn(*s, blasts))
+                at.push_back({cellOf(s->transform().position2D()), *off});
+        // A slime killed a moment ago comes back out of a spawn point, which one no one can
+        // say, nor whom it will hunt: from the earliest it may, each spawn point is a slime.
+        if (std::optional<float> due = sc->nextReplacementIn())
+            for (Vec2 p : sc->slimePositions) at.push_back({cellOf(p), *due});
+    }
     if (at.empty()) return {};
     return SlimeReach(at, tiles(), blasts, slimeSecondsPerTile(), kSlimeTouchTiles);
 }
 
-TileQuery Level_16_AI::tilesClearOfStandingSlimes() const {
+TileQuery Level_16_AI::tilesClearOfStandingSlimes(const BlastForecast& blasts) const {
     std::vector<TileCell> standing;
     Level_16* g = game();
     if (auto* sc = g ? g->slimeController.get() : nullptr)
         for (Level_16_Slime* s : sc->liveSlimes())
-            if (slimeStandsStill(*s)) standing.push_back(cellOf(s->transform().position2D()));
+            if (slimeStandsStill(*s, blasts)) standing.push_back(cellOf(s->transform().position2D()));
     // A slime standing still is walked round like a wall, one tile off; its own tile and
     // the ones beside it are where its touch reaches.
-    return [plain = tiles(), standing, here = myCell()](TileCell c) {
+    return [plain = walkTiles(), standing, here = myCell()](TileCell c) {
         for (TileCell s : standing)
             if (!(c == here) && std::abs(s.x - c.x) + std::abs(s.y - c.y) <= 1) return Tile::Wall;
         return plain(c);
@@ -64,7 +79,7 @@ TileQuery Level_16_AI::tilesClearOfStandingSlimes() const {
 
 ClearanceRules Level_16_AI::clearance(const BlastForecast& blasts) const {
     ClearanceRules rules;
-    rules.tileAt = tilesClearOfStandingSlimes();
+    rules.tileAt = tilesClearOfStandingSlimes(blasts);
     // Neither onto a bomb nor into a blast still to come: the room is where it can wait.
     auto f = std::make_shared<BlastForecast>(blasts);
     rules.shut = [f](TileCell c) { return f->bombOn(c) || f->blastAt(c).has_value(); };
@@ -128,9 +143,38 @@ std::vector<TileCell> Level_16_AI::wayToShield() const {
     return {};
 }
 
+std::vector<TileCell> Level_16_AI::keptInRoom(const std::vector<TileCell>& way) const {
+    if (way.size() < 2) return way;
+    BlastForecast f = forecast();
+    SlimeReach slimes = slimeReach(f);
+    ClearanceRules rules = clearance(f);
+    for (size_t i = 1; i < way.size(); ++i) {
+        float arrives = float(i) * rules.secondsPerTile;
+        bool ahead = arrives + rules.margin < slimes.touchAt(way[i]).value_or(std::numeric_limits<float>::infinity());
+        if (!ahead || roomAhead(way[i], arrives, slimes, rules).lasts < arrives + kCorneredSeconds)
+            return std::vector<TileCell>(way.begin(), way.begin() + long(i));
+    }
+    return way;
+}
+
+NodePath Level_16_AI::keptInRoom(const NodePath& path) const {
+    Level_16* g = game();
+    if (!g || path.size() < 2) return path;
+    std::vector<TileCell> way;
+    for (int id : path) {
+        if (!g->pathFinder.contains(id)) break;
+        way.push_back(cellOf(g->pathFinder.node(id).position));
+    }
+    return NodePath(path.begin(), path.begin() + long(keptInRoom(way).size()));
+}
+
+bool Level_16_AI::cornered() const {
+    BlastForecast f = forecast();
+    return roomAhead(myCell(), kRetrySeconds, slimeReach(f), clearance(f)).lasts < kRetrySeconds + kCorneredSeconds;
+}
+
 bool Level_16_AI::keepClearOfSlimes() {
-    Room room = roomHere();
-    if (room.lasts >= kCorneredSeconds) return false;
+    if (!cornered()) return false;
     BlastForecast f = forecast();
     TileCell here = myCell();
     TileCell step = roomiestStep(here, slimeReach(f), clearance(f));
@@ -142,7 +186,7 @@ bool Level_16_AI::keepClearOfSlimes() {
 }
 
 bool Level_16_AI::shieldFromSlimes() {
-    if (!canDeploy || roomHere().lasts >= kCorneredSeconds) return false;
+    if (!canDeploy || !cornered()) return false;
     std::vector<TileCell> way = wayToShield();
     if (way.size() == 1) {
         bombHere("Deploy Shield Bomb");

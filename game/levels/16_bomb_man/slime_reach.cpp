@@ -11,7 +11,19 @@ constexpr TileCell kSteps[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 constexpr float kNever = std::numeric_limits<float>::infinity();
 }  // namespace
 
+namespace {
+std::vector<SlimeStart> startingNow(const std::vector<TileCell>& slimes) {
+    std::vector<SlimeStart> out;
+    for (TileCell c : slimes) out.push_back({c, 0});
+    return out;
+}
+}  // namespace
+
 SlimeReach::SlimeReach(const std::vector<TileCell>& slimes, const TileQuery& tileAt, const BlastForecast& blasts,
+                       float secondsPerTile, float touchTiles)
+    : SlimeReach(startingNow(slimes), tileAt, blasts, secondsPerTile, touchTiles) {}
+
+SlimeReach::SlimeReach(const std::vector<SlimeStart>& slimes, const TileQuery& tileAt, const BlastForecast& blasts,
                        float secondsPerTile, float touchTiles)
     : touchSeconds_(touchTiles * secondsPerTile) {
     // From when a slime may step onto a tile: floor at once, a ticking bomb's tile once it
@@ -30,7 +42,7 @@ SlimeReach::SlimeReach(const std::vector<TileCell>& slimes, const TileQuery& til
         return a.first != b.first ? a.first > b.first : std::tie(a.second.x, a.second.y) > std::tie(b.second.x, b.second.y);
     };
     std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
-    for (TileCell s : slimes) open.emplace(0.0f, s);
+    for (const SlimeStart& s : slimes) open.emplace(s.from, s.at);
     // The arena is small; the cap only guards a map with a gap in its border.
     constexpr size_t kMaxTiles = 4096;
     while (!open.empty() && arrival_.size() < kMaxTiles) {

@@ -13,6 +13,13 @@
 
 namespace fo::game::bomber {
 
+// A slime that sets off from `at` `from` seconds from now (one yet to come out of a spawn
+// point sets off later).
+struct SlimeStart {
+    TileCell at;
+    float from = 0;
+};
+
 class SlimeReach {
 public:
     // No slime anywhere: every tile is free of them for ever.
@@ -20,6 +27,8 @@ public:
     // `secondsPerTile` is the slimes' pace; `touchTiles` how far from a tile's centre a slime
     // already touches a bomber standing on it (half of both bodies).
     SlimeReach(const std::vector<TileCell>& slimes, const TileQuery& tileAt, const BlastForecast& blasts,
+               float secondsPerTile, float touchTiles);
+    SlimeReach(const std::vector<SlimeStart>& slimes, const TileQuery& tileAt, const BlastForecast& blasts,
                float secondsPerTile, float touchTiles);
 
     // Seconds until a slime could first touch a bomber on `c`; none when no slime gets there.

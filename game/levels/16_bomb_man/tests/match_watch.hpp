@@ -42,6 +42,8 @@ struct MatchOutcome {
 
 class WatchedMatch : public BomberTest {
 protected:
+    // Half a bomber's body across (its box is 0.76 of a tile).
+    static constexpr float kBodyHalf = 0.38f;
     // Steps the running match until it is decided or `seconds` have passed, calling
     // `beforeStep` ahead of every frame (a stand-in player steers there).
     MatchOutcome watchMatch(float seconds, const std::function<void()>& beforeStep = {}) {
@@ -57,11 +59,18 @@ protected:
             step();
             if (!g.gameOver()) continue;
             Level_16_BombMan& dead = red().isDead() ? red() : blue();
-            TileCell at = ground().WorldToCell(dead.position());
-            // A blast decides only in the frame its bomb went off; anything else was a slime.
+            // A blast decides only in the frame its bomb went off, and catches a bomber whose
+            // body reaches into a tile under its cross (one standing between two tiles too);
+            // anything else was a slime.
+            auto caught = [&](Level_16_Bomb& b) {
+                for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}})
+                    if (bomber::underCross(b.tile, b.arms(), ground().WorldToCell(dead.position() + corner * kBodyHalf)))
+                        return true;
+                return false;
+            };
             out.killer = Killer::Slime;
             for (Level_16_Bomb* b : bombs())
-                if (ticking.count(b) && b->exploded() && bomber::underCross(b->tile, b->arms(), at)) {
+                if (ticking.count(b) && b->exploded() && caught(*b)) {
                     Level_16_BombMan* layer = b->bombman.get();
                     out.killer = layer && layer->isRedBomber ? Killer::RedBomb : Killer::BlueBomb;
                 }

@@ -40,7 +40,7 @@ TEST(SlimeReachTable, SlimesWalkTheFloorWaitOutBombsAndComeThroughBrokenBricks) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BlastForecast f(c.bombs, lane(c.bricks));
-        SlimeReach reach({{-4, 0}}, lane(c.bricks), f, kSlimeTile, kTouch);
+        SlimeReach reach(std::vector<TileCell>{{-4, 0}}, lane(c.bricks), f, kSlimeTile, kTouch);
         std::optional<float> touch = reach.touchAt(c.tile);
         ASSERT_EQ(touch.has_value(), c.touch.has_value());
         if (touch) {
