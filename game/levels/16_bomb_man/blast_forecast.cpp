@@ -72,9 +72,9 @@ bool BlastForecast::bombOn(TileCell c) const {
 }
 
 std::vector<TileCell> wayOutOfReach(TileCell from, const BlastForecast& forecast, const TileQuery& tileAt,
-                                    float secondsPerTile, float margin) {
+                                    float secondsPerTile, float margin, const WayOutRules& rules) {
     // Breadth first: the first tile out of reach is the nearest, and every tile is reached
-    // as early as it can be, so its blast is the hardest it can be to outrun.
+    // as early as it can be, so its blast (and any slime) is the hardest it can be to outrun.
     std::map<TileCell, TileCell, CellOrder> cameFrom;
     std::map<TileCell, int, CellOrder> steps;
     std::deque<TileCell> open{from};
@@ -84,14 +84,16 @@ std::vector<TileCell> wayOutOfReach(TileCell from, const BlastForecast& forecast
         open.pop_front();
         int n = steps[here];
         std::optional<float> blast = forecast.blastAt(here);
-        if (!blast) {
+        if (!blast && rules.canEndAt(here, float(n) * secondsPerTile)) {
             std::vector<TileCell> way{here};
             while (!(way.back() == from)) way.push_back(cameFrom[way.back()]);
             std::reverse(way.begin(), way.end());
             return way;
         }
-        // Still here when it blows: no way on from this tile.
-        if (float(n + 1) * secondsPerTile + margin > *blast) continue;
+        // Still here when it blows, or when a slime comes: no way on from this tile.
+        float leaves = float(n + 1) * secondsPerTile + margin;
+        if (blast && leaves > *blast) continue;
+        if (!rules.canPass(here, leaves)) continue;
         for (TileCell s : kSteps) {
             TileCell next{here.x + s.x, here.y + s.y};
             if (steps.count(next) || tileAt(next) != Tile::Floor || forecast.bombOn(next)) continue;
@@ -101,6 +103,11 @@ std::vector<TileCell> wayOutOfReach(TileCell from, const BlastForecast& forecast
         }
     }
     return {};
+}
+
+std::vector<TileCell> wayOutOfReach(TileCell from, const BlastForecast& forecast, const TileQuery& tileAt,
+                                    float secondsPerTile, float margin) {
+    return wayOutOfReach(from, forecast, tileAt, secondsPerTile, margin, WayOutRules{});
 }
 
 }  // namespace fo::game::bomber

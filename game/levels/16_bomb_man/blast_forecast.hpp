@@ -48,5 +48,14 @@ private:
 // before its blast when a tile takes `secondsPerTile`. Empty when there is none.
 std::vector<TileCell> wayOutOfReach(TileCell from, const BlastForecast& forecast, const TileQuery& tileAt,
                                     float secondsPerTile, float margin);
+// What else a way out must keep clear of (the slimes): whether a tile may be passed when
+// the bomber leaves it at `leaves` seconds, and whether the way may end on one reached at
+// `arrives`.
+struct WayOutRules {
+    std::function<bool(TileCell, float leaves)> canPass = [](TileCell, float) { return true; };
+    std::function<bool(TileCell, float arrives)> canEndAt = [](TileCell, float) { return true; };
+};
+std::vector<TileCell> wayOutOfReach(TileCell from, const BlastForecast& forecast, const TileQuery& tileAt,
+                                    float secondsPerTile, float margin, const WayOutRules& rules);
 
 }  // namespace fo::game::bomber

@@ -86,7 +86,20 @@ void Level_16_AI::OnPathFound(const NodePath& planned) {
     Level_16_BombMan* me = myBomber.get();
     if (!g || !me) return;
     if (path.size() < 2) {
-        // A walk to where it stands goes nowhere; decide again shortly instead of standing.
+        // A walk cut short where it stands goes nowhere, but a bomber left between two tiles
+        // (a walk given up on the way) reaches into the next one with its body, where a
+        // blast may yet come: it steps onto its own tile's centre first. Standing there, it
+        // decides again shortly.
+        if (g->pathFinder.contains(path.front()) &&
+            Vec2::distance(g->pathFinder.node(path.front()).position, me->position()) > kArriveDistance) {
+            pathPoints = {path.front(), path.front()};
+            currentTargetIndex = 1;
+            lastNode = path.front();
+            progressMark_ = me->position();
+            stuckFor_ = 0;
+            me->SetAnimation(PlayerState::Run);
+            return;
+        }
         retryLater();
         return;
     }
@@ -214,6 +227,20 @@ std::vector<NodePath> Level_16_AI::slimePaths() const {
     return out;
 }
 
+bool Level_16_AI::nearestSlimeStandsStill() const {
+    Level_16* g = game();
+    auto* sc = g ? g->slimeController.get() : nullptr;
+    if (!sc) return false;
+    const Level_16_Slime* nearest = nullptr;
+    size_t shortest = SIZE_MAX;
+    for (Level_16_Slime* s : sc->liveSlimes())
+        if (auto p = GetPath(myPosition(), s->transform().position2D()); p && p->size() < shortest) {
+            shortest = p->size();
+            nearest = s;
+        }
+    return nearest && slimeStandsStill(*nearest, forecast());
+}
+
 void Level_16_AI::decide(const char* task) {
     lastTask_ = task;
     ++decisions_;
@@ -290,6 +317,7 @@ void Level_16_AI::GetNextTask() {
     // Its bomb is ticking and no blast reaches it: it walks on toward the other bomber (the
     // walk stops short of every coming blast) and wanders only when that way is shut.
     if (!canDeploy) {
+        if (keepClearOfSlimes()) return;
         if (huntOpponent()) return;
         decide("Set Random Position");
         escape(walls | bombs | slimes, true);
@@ -301,7 +329,17 @@ void Level_16_AI::GetNextTask() {
         escape(walls | slimes, false);
         return;
     }
-    if (!slimeWays.empty() && slimeWays.front().size() <= 3) {
+    // A slime two tiles off is bombed where the bomb leaves a way out clear of the slimes;
+    // not one standing still, shut in from its bomber: it stays put for the bomb, or dies
+    // only to come back at once on a spawn point beside it.
+    if (!slimeWays.empty() && slimeWays.front().size() <= 3 && !nearestSlimeStandsStill() && slimeSafeBombAt(myCell())) {
+        bombHere("Deploy Slime Bomb");
+        return;
+    }
+    if (shieldFromSlimes()) return;
+    // A slime that could be here within a fuse walks into the bomb or turns back from it.
+    if (auto touch = slimeReach(forecast()).touchAt(myCell());
+        touch && *touch < Level_16_Bomb::kFuseSeconds && slimeSafeBombAt(myCell())) {
         bombHere("Deploy Slime Bomb");
         return;
     }
@@ -313,19 +351,22 @@ void Level_16_AI::GetNextTask() {
         decide("Follow Slime Path");
         AiTowards = AITowards::Slime;
         size_t keep = (nearest.size() + 2) / 3;
-        OnPathFound(NodePath(nearest.begin(), nearest.begin() + long(keep)));
+        OnPathFound(keptInRoom(NodePath(nearest.begin(), nearest.begin() + long(keep))));
         return;
     }
     if (brick) {
-        if (brickPath.size() <= 2) {
+        if (brickPath.size() <= 2 && slimeSafeBombAt(myCell())) {
             lastBrick = brick->gameObject().handle();
             bombHere("Deploy Brick Bomb");
             return;
         }
-        decide("Follow Brick Path");
-        AiTowards = AITowards::Bricks;
-        OnPathFound(NodePath(brickPath.begin(), brickPath.end() - 1));
-        return;
+        // Beside the brick, but the slimes would shut it in with its bomb: it waits elsewhere.
+        if (brickPath.size() > 2) {
+            decide("Follow Brick Path");
+            AiTowards = AITowards::Bricks;
+            OnPathFound(keptInRoom(NodePath(brickPath.begin(), brickPath.end() - 1)));
+            return;
+        }
     }
     decide("");
     escape(walls | bombs | slimes, true);
@@ -344,6 +385,14 @@ Routine Level_16_AI::GetAvailableDirection(uint32_t layerMask, bool canCheckBomb
         float distance = first ? first.distance : 0;
         if (distance > kNearby || !blocked)
             records.push_back({directionNames[i], d, distance, first ? first.collider->gameObject().name : ""});
+    }
+    // The other bomber's body blocks the tile it stands on as a wall does; the rays above
+    // do not look for it.
+    if (Level_16_BombMan* other = targetBomber.get(); other && !other->isDead()) {
+        TileCell at = cellOf(other->position()), here = myCell();
+        std::erase_if(records, [&](const HitData& h) {
+            return TileCell{here.x + int(std::lround(h.direction.x)), here.y + int(std::lround(h.direction.y))} == at;
+        });
     }
     hitDataArray = records;
     co_await nextFrame();

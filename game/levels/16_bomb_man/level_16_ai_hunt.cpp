@@ -59,7 +59,13 @@ RouteRules Level_16_AI::routeRules() const {
     if (auto* sc = g ? g->slimeController.get() : nullptr)
         for (Vec2 p : sc->slimePositions) spawns.push_back(cellOf(p));
     auto ticking = std::make_shared<BlastForecast>(forecast());
-    rules.keepOff = [nearSlime = slimeSurroundings(), ticking](TileCell c) { return nearSlime(c) || ticking->bombOn(c); };
+    // Off the slimes and the tiles one could be on before it: a tile n steps off counts as
+    // reached no sooner than n tiles' walk from now.
+    auto slimes = std::make_shared<SlimeReach>(slimeReach(*ticking));
+    rules.keepOff = [nearSlime = slimeSurroundings(), ticking, slimes, here = myCell(), pace = 1 / _speed](TileCell c) {
+        float walk = float(std::abs(c.x - here.x) + std::abs(c.y - here.y)) * pace + kEscapeMargin;
+        return nearSlime(c) || ticking->bombOn(c) || slimes->touchAt(c).value_or(walk + 1) <= walk;
+    };
     // Its own ticking bomb has gone off by the time it may lay the next one there.
     // The route search asks it of a tile again on every way that reaches the tile.
     rules.canBombFrom = [this, known = std::make_shared<std::map<std::pair<int, int>, bool>>()](TileCell c) {
@@ -76,7 +82,7 @@ bool Level_16_AI::huntOpponent() {
     Level_16_BombMan* other = targetBomber.get();
     if (!other || other->isDead()) return false;
     // With its one bomb ticking it can only walk on toward them.
-    bool safeBomb = canDeploy && !wayOutOfReach(forecast(true)).empty();
+    bool safeBomb = canDeploy && !wayOutOfReach(forecast(true)).empty() && slimeSafeBombAt(myCell());
     if (opponentUnderCrossHere()) {
         if (!safeBomb) return false;
         bombHere("Deploy Opponent Bomb");
@@ -96,7 +102,7 @@ bool Level_16_AI::huntOpponent() {
     bool toBrick = route->firstBrick.has_value();
     decide(toBrick ? "Follow Brick Path" : "Follow Opponent Path");
     AiTowards = toBrick ? AITowards::Bricks : AITowards::Opponent;
-    OnPathFound(nodesOf(std::vector<TileCell>(way.begin(), way.begin() + long(end))));
+    OnPathFound(nodesOf(keptInRoom(std::vector<TileCell>(way.begin(), way.begin() + long(end)))));
     return true;
 }
 

@@ -55,11 +55,17 @@ TileQuery Level_16_AI::tiles() const {
     };
 }
 
+TileQuery Level_16_AI::walkTiles() const {
+    Level_16_BombMan* other = targetBomber.get();
+    if (!other || other->isDead()) return tiles();
+    return [plain = tiles(), at = cellOf(other->position())](TileCell c) { return c == at ? Tile::Wall : plain(c); };
+}
+
 BlastForecast Level_16_AI::forecast(bool laidHere) const {
     return laidHere ? forecastWithBombAt(myCell()) : forecastWithBombAt(std::nullopt);
 }
 
-BlastForecast Level_16_AI::forecastWithBombAt(std::optional<TileCell> laidAt, bool withOwnTicking) const {
+BlastForecast Level_16_AI::forecastWithBombAt(std::optional<TileCell> laidAt, bool withOwnTicking, float laidIn) const {
     std::vector<TickingBomb> ticking;
     if (Level_16* g = game())
         for (const auto& side : {g->redBomber, g->blueBomber})
@@ -67,14 +73,14 @@ BlastForecast Level_16_AI::forecastWithBombAt(std::optional<TileCell> laidAt, bo
                 for (const auto& h : man->deployedBombs)
                     if (Level_16_Bomb* b = h.get(); b && b->initialised() && b->isActive)
                         ticking.push_back({b->tile, b->blastReach, std::max(0.0f, b->explodeTime - b->bombTimer)});
-    if (laidAt) ticking.push_back({*laidAt, Level_16_Bomb::kReach, Level_16_Bomb::kFuseSeconds});
+    if (laidAt) ticking.push_back({*laidAt, Level_16_Bomb::kReach, laidIn + Level_16_Bomb::kFuseSeconds});
     return BlastForecast(std::move(ticking), tiles());
 }
 
 std::vector<TileCell> Level_16_AI::wayOutOfReach(const BlastForecast& f) const { return wayOutOfReach(myCell(), f); }
 
 std::vector<TileCell> Level_16_AI::wayOutOfReach(TileCell from, const BlastForecast& f) const {
-    return bomber::wayOutOfReach(from, f, tiles(), 1 / _speed, kEscapeMargin);
+    return bomber::wayOutOfReach(from, f, walkTiles(), 1 / _speed, kEscapeMargin);
 }
 
 bool Level_16_AI::inBlastReach() const { return forecast().blastAt(myCell()).has_value(); }
@@ -84,13 +90,15 @@ bool Level_16_AI::takeWayOutOfReach() {
     if (!g) return false;
     BlastForecast f = forecast();
     if (!f.blastAt(myCell())) return false;
-    // Around the slimes if it can be done in time, through their reach only if not.
+    // Clear of the slimes if it can be done in time, else around the tiles they hold, through
+    // their reach only if neither.
     TileCell here = myCell();
-    TileQuery plain = tiles();
+    TileQuery plain = walkTiles();
     TileQuery aroundSlimes = [plain, here, nearSlime = slimeSurroundings()](TileCell c) {
         return !(c == here) && nearSlime(c) ? Tile::Wall : plain(c);
     };
-    std::vector<TileCell> way = bomber::wayOutOfReach(here, f, aroundSlimes, 1 / _speed, kEscapeMargin);
+    std::vector<TileCell> way = wayOutClearOfSlimes(here, f, slimeReach(f));
+    if (way.size() < 2) way = bomber::wayOutOfReach(here, f, aroundSlimes, 1 / _speed, kEscapeMargin);
     if (way.size() < 2) way = wayOutOfReach(f);
     if (way.size() < 2) return false;
     NodePath path = nodesOf(way);

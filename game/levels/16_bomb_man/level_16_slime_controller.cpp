@@ -52,7 +52,11 @@ void Level_16_SlimeController::OnDie(Level_16_Slime* slime) {
     --deployedCount;
     slime->Die();
     enemySlimes.erase(it);
-    invoke("DeploySlime", random().range(0.9f, 2.0f), [this] { DeploySlime(); });
+    replacementsDue.push_back(time().time);
+    invoke("DeploySlime", random().range(kReplaceMinSeconds, kReplaceMaxSeconds), [this] {
+        if (!replacementsDue.empty()) replacementsDue.erase(replacementsDue.begin());
+        DeploySlime();
+    });
 }
 
 std::vector<Level_16_Slime*> Level_16_SlimeController::liveSlimes() const {
@@ -60,6 +64,11 @@ std::vector<Level_16_Slime*> Level_16_SlimeController::liveSlimes() const {
     for (const auto& h : enemySlimes)
         if (Level_16_Slime* s = h.get(); s && !s->isDead()) out.push_back(s);
     return out;
+}
+
+std::optional<float> Level_16_SlimeController::nextReplacementIn() const {
+    if (replacementsDue.empty() || int(liveSlimes().size()) >= kMaxSlimes) return std::nullopt;
+    return std::max(0.0f, replacementsDue.front() + kReplaceMinSeconds - time().time);
 }
 
 void Level_16_SlimeController::inspect(Inspector& out) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Level_16_SlimeController : public Component {
 public:
     static constexpr float kPairedSeconds = 5.0f;
     static constexpr int kMaxSlimes = 2;
+    // A slime killed by a blast is replaced this long after.
+    static constexpr float kReplaceMinSeconds = 0.9f;
+    static constexpr float kReplaceMaxSeconds = 2.0f;
 
     Handle<Level_16> level;
     SlimeTemplate slimeTemplate;
@@ -32,6 +36,8 @@ public:
     float slimeSpeed = 1;
     float initTime = 0;
     std::vector<Handle<Level_16_Slime>> enemySlimes;
+    // When each slime whose replacement has not come out yet died, oldest first.
+    std::vector<float> replacementsDue;
 
     void DeploySlime();
     // Refused while two slimes live.
@@ -39,6 +45,9 @@ public:
     // A blast killed `slime`. A slime no longer listed (two blasts in one moment) is ignored.
     void OnDie(Level_16_Slime* slime);
     std::vector<Level_16_Slime*> liveSlimes() const;
+    // Seconds from now until a replacement slime may first come out of a spawn point (none
+    // while two slimes live, or none has died).
+    std::optional<float> nextReplacementIn() const;
 
     void inspect(Inspector& out) const override;
     std::string typeName() const override { return "Level_16_SlimeController"; }
