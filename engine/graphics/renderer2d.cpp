@@ -36,4 +36,13 @@ void TextRenderer::draw(Painter& p) {
     if (!text.empty()) p.text(text, fontSize, color, align, offset, bold);
 }
 
+void RecipeRenderer::draw(Painter& painter) {
+    if (color.a <= 0) return;
+    drawSprite(painter, sprite, Affine2{}, color);
+}
+
+void RecipeRenderer::inspect(Inspector& out) const {
+    out.field("alpha", color.a).field("shapes", int(sprite.shapes.size()));
+}
+
 }  // namespace fo

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace fo {
 
@@ -53,6 +54,17 @@ public:
 
     void draw(Painter& painter) override;
     void inspect(Inspector& out) const override { out.field("text", text); }
+};
+
+// One picture made of several shapes (a sprite recipe, in the object's own units) drawn as
+// one renderer: the shapes travel, sort, tint and fade together, and a piece changes its
+// whole look by swapping `sprite`. `color` tints every shape; at alpha 0 nothing is drawn.
+class RecipeRenderer : public Renderer2D {
+public:
+    SpriteRecipe sprite;
+
+    void draw(Painter& painter) override;
+    void inspect(Inspector& out) const override;
 };
 
 }  // namespace fo

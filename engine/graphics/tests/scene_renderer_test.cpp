@@ -81,5 +81,56 @@ TEST_F(Drawn, ShakeOffsetMovesTheViewNotTheCamera) {
     EXPECT_FALSE(near(*gfx->readPixel(45, 80), Colors::yellow));
 }
 
+// A blue 4 x 4 square under a red disc of radius 1, both centred on the object, as one
+// picture.
+RecipeRenderer& recipe(Runtime& rt, Vec2 at, int order = 0) {
+    auto& g = rt.scene().createObject("picture");
+    g.transform().localPosition = Vec3{at};
+    auto& r = g.addComponent<RecipeRenderer>();
+    r.sprite = SpriteRecipe::box({4, 4}, Colors::blue);
+    r.sprite.add(SpriteCircle{{0, 0}, 1, Colors::red});
+    r.sortingOrder = order;
+    return r;
+}
+
+TEST_F(Drawn, ARecipesShapesDrawInOrderWhereItsObjectStands) {
+    recipe(rt, {0, 4});
+    EXPECT_TRUE(near(at({0, 4}), Colors::red)) << "the later shape is on top";
+    EXPECT_TRUE(near(at({1.5f, 4}), Colors::blue)) << "the square shows round the disc";
+    EXPECT_TRUE(near(at({0, -4}), Camera::main(rt.scene())->background)) << "nothing away from its object";
+}
+
+TEST_F(Drawn, ARecipesColourTintsEveryShapeAndAtAlphaZeroNothingDraws) {
+    const Color bg = Camera::main(rt.scene())->background;
+    const Color tints[] = {Colors::white, Color{0.5f, 0.5f, 0.5f, 1}, Color{1, 0.5f, 0, 1}, Color{1, 1, 1, 0}};
+    RecipeRenderer& r = recipe(rt, {0, 0});
+    for (Color tint : tints) {
+        r.color = tint;
+        const bool shows = tint.a > 0;
+        EXPECT_TRUE(near(at({0, 0}), shows ? Colors::red * tint : bg)) << tint.r << " " << tint.g << " " << tint.a;
+        EXPECT_TRUE(near(at({1.5f, 0}), shows ? Colors::blue * tint : bg)) << tint.r << " " << tint.g << " " << tint.a;
+    }
+}
+
+TEST_F(Drawn, ARecipeSortsWholeAndSwapsItsWholeLook) {
+    ShapeRenderer& under = shape("under", {0, 0}, Colors::green, 1);
+    under.radius = 3;
+    RecipeRenderer& r = recipe(rt, {0, 0}, 2);
+    EXPECT_TRUE(near(at({1.5f, 0}), Colors::blue)) << "both of its shapes are over the lower order";
+    EXPECT_TRUE(near(at({2.5f, 0}), Colors::green));
+
+    r.sprite = SpriteRecipe::circle(0.5f, Colors::yellow);
+    EXPECT_TRUE(near(at({0, 0}), Colors::yellow));
+    EXPECT_TRUE(near(at({1.5f, 0}), Colors::green)) << "the old square went with the old look";
+
+    nlohmann::json fields;
+    Inspector out(fields);
+    r.color.a = 0.25f;
+    r.inspect(out);
+    EXPECT_FLOAT_EQ(fields["alpha"].get<float>(), 0.25f);
+    EXPECT_EQ(fields["shapes"], 1);
+    EXPECT_EQ(r.typeName(), "RecipeRenderer");
+}
+
 }  // namespace
 }  // namespace fo

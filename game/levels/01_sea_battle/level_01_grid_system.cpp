@@ -244,7 +244,7 @@ Routine Level_01_GridSystem::RandomLayout() {
         ship->transform().setPosition(
             Vec3{std::clamp(at.x - ship->leftVal, xr.x, xr.y), std::clamp(at.y, yr.x, yr.y), 0});
         if (computers)
-            if (ShipPicture* p = ship->myRenderer.get()) p->setEnabled(false);
+            if (RecipeRenderer* p = ship->myRenderer.get()) p->setEnabled(false);
         ship->isInGrid = true;
         ship->isPlaced = true;
         ++row;

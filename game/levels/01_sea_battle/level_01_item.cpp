@@ -22,9 +22,9 @@ void Level_01_Item::setUp() {
     startScale = t.localScale;
     startRot = t.localRotation;
     myParent = gameObject().parent() ? gameObject().parent()->handle() : Handle<GameObject>{};
-    if (!myRenderer) myRenderer = Handle<ShipPicture>(gameObject().getComponent<ShipPicture>());
+    if (!myRenderer) myRenderer = Handle<RecipeRenderer>(gameObject().getComponent<RecipeRenderer>());
     if (!collider) collider = Handle<BoxCollider2D>(gameObject().getComponent<BoxCollider2D>());
-    if (ShipPicture* p = myRenderer.get()) {
+    if (RecipeRenderer* p = myRenderer.get()) {
         sortingOrderNum = p->sortingOrder;
         startSprite = p->sprite;
     }
@@ -57,7 +57,7 @@ bool Level_01_Item::Press(Vec2 world) {
     PrepareForGrid();
     offset = transform().position2D() - world;
     setOrder(kDragOrder);
-    if (ShipPicture* p = myRenderer.get()) p->color.a = kDragAlpha;
+    if (RecipeRenderer* p = myRenderer.get()) p->color.a = kDragAlpha;
     grid->TrigggersOnOff(true);
     if (Level_01* l = grid->level.get()) l->Play(l->pickClip);
     return true;
@@ -107,7 +107,7 @@ void Level_01_Item::Release() {
     if (!isDrag || !grid) return;
     isDrag = false;
     finger_ = -1;
-    if (ShipPicture* p = myRenderer.get()) p->color.a = 1;
+    if (RecipeRenderer* p = myRenderer.get()) p->color.a = 1;
     if (isInGrid) {
         isPlaced = true;
         SnapInGrid(transform().position2D());
@@ -214,7 +214,7 @@ void Level_01_Item::CheckMyCellsToReavelMe() {
         if (!c || !c->isHit) return;
     }
     isReveal = true;
-    if (ShipPicture* p = myRenderer.get()) {
+    if (RecipeRenderer* p = myRenderer.get()) {
         // The fight turned the renderer off: it comes back on, dark and opaque.
         p->sprite = blackSprite;
         p->setEnabled(true);
@@ -227,7 +227,7 @@ void Level_01_Item::CheckMyCellsToReavelMe() {
 
 void Level_01_Item::ChangeForFight(bool faintlySeen) {
     if (BoxCollider2D* c = collider.get()) c->setEnabled(false);
-    if (ShipPicture* p = myRenderer.get()) {
+    if (RecipeRenderer* p = myRenderer.get()) {
         p->sprite = blackSprite;
         p->color.a = faintlySeen ? kFleetAlpha : 1;
         p->setEnabled(faintlySeen);
@@ -246,7 +246,7 @@ void Level_01_Item::ResetItem() {
     t.localPosition = startPos;
     t.localRotation = startRot;
     t.localScale = startScale;
-    if (ShipPicture* p = myRenderer.get()) {
+    if (RecipeRenderer* p = myRenderer.get()) {
         p->sprite = startSprite;
         p->color.a = 1;
         p->setEnabled(true);
@@ -261,7 +261,7 @@ void Level_01_Item::ResetItem() {
 }
 
 void Level_01_Item::setOrder(int order) {
-    if (ShipPicture* p = myRenderer.get()) p->sortingOrder = order;
+    if (RecipeRenderer* p = myRenderer.get()) p->sortingOrder = order;
 }
 
 void Level_01_Item::inspect(Inspector& out) const {

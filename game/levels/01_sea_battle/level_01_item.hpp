@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/renderer2d.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/kit/gated_input.hpp"
-#include "game/levels/01_sea_battle/ship_picture.hpp"
 
 namespace fo::game {
 
@@ -44,7 +44,9 @@ public:
     bool isReturning = false;
     bool isInGrid = false;
     bool isPlaced = false;
-    Handle<ShipPicture> myRenderer;
+    // The ship's one picture (hull, deck and guns together): the fight swaps it for the
+    // dark one and the reveal sets its opacity.
+    Handle<RecipeRenderer> myRenderer;
     Handle<BoxCollider2D> collider;
     SpriteRecipe blackSprite;
     SpriteRecipe startSprite;  // its picture in the panel, taken at set-up

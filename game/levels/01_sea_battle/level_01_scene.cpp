@@ -4,6 +4,7 @@
 
 #include "engine/effects/particle_presets.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "engine/graphics/renderer2d.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
 #include "game/base/ui_style.hpp"
@@ -16,7 +17,6 @@
 #include "game/levels/01_sea_battle/level_01_grid_system.hpp"
 #include "game/levels/01_sea_battle/level_01_item.hpp"
 #include "game/levels/01_sea_battle/level_01_key_cursor.hpp"
-#include "game/levels/01_sea_battle/ship_picture.hpp"
 
 namespace fo::game {
 
@@ -201,7 +201,7 @@ Level_01_Item& makeShip(GameObject& panel, const Side& side, int index, int cell
                         Level_01_GridSystem& grid) {
     GameObject& g = child(panel, std::string("Ship ") + std::to_string(index), at);
     g.layer = kShipLayer;
-    ShipPicture& picture = g.addComponent<ShipPicture>();
+    RecipeRenderer& picture = g.addComponent<RecipeRenderer>();
     picture.sprite = shipSprite(cells, side.deep, side.main, side.light, side.deep);
     picture.sortingOrder = (side.red ? kRedShips : kBlueShips) + index % 2;
     auto& box = g.addComponent<BoxCollider2D>();
@@ -210,7 +210,7 @@ Level_01_Item& makeShip(GameObject& panel, const Side& side, int index, int cell
     Level_01_Item& ship = g.addComponent<Level_01_Item>();
     ship.size = {cells, 1};
     ship.gridSystem = Handle<Level_01_GridSystem>(&grid);
-    ship.myRenderer = Handle<ShipPicture>(&picture);
+    ship.myRenderer = Handle<RecipeRenderer>(&picture);
     ship.collider = Handle<BoxCollider2D>(&box);
     ship.blackSprite = shipSprite(cells, kWreck, kWreckDeck, kWreckDeck, kWreckGun);
     return ship;

@@ -6,8 +6,8 @@
 // hand's own collider, as with the touch controller.
 #pragma once
 
+#include "game/kit/press_watcher.hpp"
 #include "game/levels/09_slap/level_09_hand_control.hpp"
-#include "game/levels/09_slap/press_watcher.hpp"
 
 namespace fo::game {
 

@@ -4,8 +4,8 @@
 // its touch. Touches that began elsewhere and slide onto the hand do nothing.
 #pragma once
 
+#include "game/kit/press_watcher.hpp"
 #include "game/levels/09_slap/level_09_hand_control.hpp"
-#include "game/levels/09_slap/press_watcher.hpp"
 
 namespace fo::game {
 

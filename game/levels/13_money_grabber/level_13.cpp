@@ -4,7 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/effects/animator.hpp"
-#include "game/kit/gated_input.hpp"
+#include "game/kit/resume_play.hpp"
 #include "game/match/game_manager.hpp"
 
 namespace fo::game {
@@ -36,13 +36,7 @@ void Level_13::StartNewGame() {
     Level::StartNewGame();
     // No countdown: the money starts again at once from the in-game button, or when the
     // countdown a restart came in ends.
-    if (inputGateOpen(runtime())) InitializeLevel();
-    else startRoutine(InitializeOnceTheGateOpens());
-}
-
-Routine Level_13::InitializeOnceTheGateOpens() {
-    co_await waitUntil([this] { return inputGateOpen(runtime()); });
-    InitializeLevel();
+    resumeOnceGateOpens(*this, [this] { InitializeLevel(); });
 }
 
 void Level_13::ResetBoard() {

@@ -69,7 +69,6 @@ private:
     void placeSafes();
     void showOverlay(bool on);
     void settleSafes();
-    Routine InitializeOnceTheGateOpens();
 };
 
 }  // namespace fo::game

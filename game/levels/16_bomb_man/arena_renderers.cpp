@@ -6,8 +6,6 @@
 
 namespace fo::game {
 
-void RecipeRenderer::draw(Painter& painter) { drawSprite(painter, sprite, Affine2{}, color); }
-
 RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order) {
     RecipeRenderer& r = g.addComponent<RecipeRenderer>();
     r.sprite = std::move(recipe);

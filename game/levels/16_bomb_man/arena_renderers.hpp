@@ -11,14 +11,7 @@
 
 namespace fo::game {
 
-class RecipeRenderer : public Renderer2D {
-public:
-    SpriteRecipe sprite;
-    void draw(Painter& painter) override;
-    std::string typeName() const override { return "RecipeRenderer"; }
-};
-
-// `recipe` drawn on `g` in the given order.
+// `recipe` drawn on `g` in the given order (the engine's RecipeRenderer).
 RecipeRenderer& picture(GameObject& g, SpriteRecipe recipe, int order);
 
 class WallTiles : public Renderer2D {

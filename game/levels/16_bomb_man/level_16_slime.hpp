@@ -12,11 +12,14 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite.hpp"
 
+namespace fo {
+class RecipeRenderer;
+}  // namespace fo
+
 namespace fo::game {
 
 class Level_16;
 class Level_16_BombMan;
-class RecipeRenderer;
 
 class Level_16_Slime : public Component {
 public:

@@ -8,7 +8,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/label.hpp"
 #include "game/feedback/sound_manager.hpp"
-#include "game/kit/gated_input.hpp"
+#include "game/kit/resume_play.hpp"
 #include "game/levels/21_space_kill/jetpack_rules.hpp"
 #include "game/match/game_manager.hpp"
 
@@ -51,12 +51,7 @@ void Level_21::StartNewGame() {
     // Cancels the clock, the end, the spawning, the scroll and the rockets of the last start.
     Level::StartNewGame();
     // No countdown of its own: play starts again at once, or when a countdown still showing ends.
-    startRoutine(InitWhenPlayOpens());
-}
-
-Routine Level_21::InitWhenPlayOpens() {
-    co_await waitUntil([this] { return inputGateOpen(runtime()); });
-    InitLevel();
+    resumeOnceGateOpens(*this, [this] { InitLevel(); });
 }
 
 void Level_21::ResetBoard() {

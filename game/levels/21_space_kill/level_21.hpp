@@ -96,7 +96,6 @@ private:
     void PlayClip(const SoundClip& clip);
     void SetSkies(bool on);
     void Stop();
-    Routine InitWhenPlayOpens();
 
     bool started_ = false;
     bool stopped_ = false;

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/effects/animator.hpp"
 #include "game/feedback/sound_manager.hpp"
-#include "game/kit/gated_input.hpp"
+#include "game/kit/resume_play.hpp"
 #include "game/match/game_manager.hpp"
 
 namespace fo::game {
@@ -36,12 +36,7 @@ void Level_23::StartNewGame() {
     }
     Level::StartNewGame();
     // The restart cancelled a serve still waiting for the countdown.
-    startRoutine(ServeOnceTheGateOpens());
-}
-
-Routine Level_23::ServeOnceTheGateOpens() {
-    co_await waitUntil([this] { return inputGateOpen(runtime()); });
-    InitLevel();
+    resumeOnceGateOpens(*this, [this] { InitLevel(); });
 }
 
 void Level_23::InitLevel() {

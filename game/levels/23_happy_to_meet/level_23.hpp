@@ -58,7 +58,6 @@ public:
 
 private:
     void showCount(const Handle<TextRenderer>& label, int value, bool zoom);
-    Routine ServeOnceTheGateOpens();
 };
 
 }  // namespace fo::game

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/effects/animator.hpp"
-#include "game/kit/gated_input.hpp"
+#include "game/kit/resume_play.hpp"
 #include "game/levels/25_runner/level_25_hurdle.hpp"
 #include "game/match/game_manager.hpp"
 
@@ -42,12 +42,7 @@ void Level_25::StartNewGame() {
     }
     // Cancels the spawner, the deadline, the computer's pending jumps and every flip.
     Level::StartNewGame();
-    startRoutine(ResumeOnceTheGateOpens());
-}
-
-Routine Level_25::ResumeOnceTheGateOpens() {
-    co_await waitUntil([this] { return inputGateOpen(runtime()); });
-    OnCompleteTimer();
+    resumeOnceGateOpens(*this, [this] { OnCompleteTimer(); });
 }
 
 void Level_25::ResetBoard() {

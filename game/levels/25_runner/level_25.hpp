@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/routine.hpp"
 #include "engine/graphics/renderer2d.hpp"
 #include "game/feedback/sound_clip.hpp"
 #include "game/levels/25_runner/level_25_ai.hpp"
@@ -72,7 +71,6 @@ private:
     void placeSides();
     void showOverlay(bool on);
     void setScrolling(bool on);
-    Routine ResumeOnceTheGateOpens();
     bool running_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "game/levels/25_runner/level_25_runner.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.hpp"
@@ -140,21 +139,12 @@ void Level_25_Runner::update() {
 void Level_25_Runner::readTouches() {
     auto* input = runtime().findSystem<InputSystem>();
     if (!input) return;
-    const std::vector<PointerState>& pointers = input->pointers();
-    std::erase_if(seenPresses_, [&](const std::pair<int, float>& s) {
-        return std::none_of(pointers.begin(), pointers.end(),
-                            [&](const PointerState& p) { return p.id == s.first && p.pressTime == s.second; });
-    });
-    const bool take = takesInput();
     auto* physics = runtime().findSystem<PhysicsWorld2D>();
     Camera* cam = Camera::main(scene());
     const char* zoneTag = isRed ? "Red" : "Blue";
-    for (const PointerState& p : pointers) {
-        const std::pair<int, float> press{p.id, p.pressTime};
-        if (std::find(seenPresses_.begin(), seenPresses_.end(), press) != seenPresses_.end()) continue;
-        seenPresses_.push_back(press);
-        // A press a button of the screens took is not the game's.
-        if (!take || p.cancelled || p.target || !physics || !cam) continue;
+    // A press a button of the screens took is not the game's.
+    presses_.forEachNewPress(*input, takesInput(), [&](const PointerState& p) {
+        if (!physics || !cam) return;
         const Vec2 world = cam->screenToWorld(p.pressPosition);
         // The touch zones' layer alone: a coin, an obstacle or a runner over the zone
         // never swallows the tap.
@@ -163,7 +153,7 @@ void Level_25_Runner::readTouches() {
             SwitchSide();
             break;
         }
-    }
+    });
 }
 
 void Level_25_Runner::onTriggerEnter2D(Collider2D& other) {

@@ -8,10 +8,10 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/physics2d/collision_listener2d.hpp"
+#include "game/kit/press_watcher.hpp"
 #include "game/kit/side_keys.hpp"
 
 namespace fo {
@@ -71,9 +71,7 @@ private:
     void showLook(const Handle<GameObject>& look);
 
     SideKeys keys_;
-    // Presses already looked at, by finger and press time (a tap may begin and end in one
-    // frame, so its phase alone does not tell it is new).
-    std::vector<std::pair<int, float>> seenPresses_;
+    PressWatcher presses_;
     uint64_t flipId_ = 0;
 };
 

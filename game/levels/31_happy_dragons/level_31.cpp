@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/effects/animator.hpp"
 #include "engine/physics2d/shape_colliders2d.hpp"
-#include "game/kit/gated_input.hpp"
+#include "game/kit/resume_play.hpp"
 #include "game/levels/31_happy_dragons/dragon_rules.hpp"
 #include "game/match/game_manager.hpp"
 
@@ -54,12 +54,11 @@ void Level_31::StartNewGame() {
     Level::StartNewGame();
     // The restart cancelled the spawner and the computer; they start again once play is open
     // (at once from the in-game button, after the countdown from within it).
-    startRoutine(ResumeOnceTheGateOpens());
+    resumeOnceGateOpens(*this, [this] { ResumePlay(); });
 }
 
-Routine Level_31::ResumeOnceTheGateOpens() {
-    co_await waitUntil([this] { return inputGateOpen(runtime()); });
-    if (currentState == GameState::GameOver) co_return;
+void Level_31::ResumePlay() {
+    if (currentState == GameState::GameOver) return;
     if (Level_31_BallSpawner* s = ballSpawner.get()) s->StartSpawning(0);
     if (playsComputer())
         if (Level_31_AI* ai = aiController.get()) ai->MakeMove(0);

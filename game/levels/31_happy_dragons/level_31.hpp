@@ -55,7 +55,9 @@ public:
 private:
     void showCount(const Handle<TextRenderer>& label, int value, bool zoom);
     void placeEnds();
-    Routine ResumeOnceTheGateOpens();
+    // Once play is open after a restart: the spawner and (against it) the computer start
+    // again, unless the match is over.
+    void ResumePlay();
 };
 
 }  // namespace fo::game

@@ -1,4 +1,4 @@
-#include "game/levels/09_slap/press_watcher.hpp"
+#include "game/kit/press_watcher.hpp"
 
 #include <algorithm>
 
