@@ -146,6 +146,7 @@ private:
             red_.beforeFrame();
             step();
             if (!error_.empty()) return failed(error_);
+            red_.afterFrame();
             if (rt.sceneLoadCount() != loads) return failed("the game left the match with no decision");
             out_.seconds = rt.time().time - start;
             out_.gestures = red_.gestures();

@@ -6,6 +6,9 @@
 #include "app/tools/frame_stepper.hpp"
 #include "app/tools/game_view.hpp"
 #include "engine/harness/engine.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/selectable.hpp"
 
 namespace fo::tools {
 
@@ -17,6 +20,15 @@ constexpr int kMinGap = 8, kMaxGap = 23;
 // Fingers of flights under way are kept apart by this much; a monkey gesture uses ids 0..3.
 constexpr int kIdStride = 10;
 constexpr int kIdSlots = 16;
+// Where a finger a widget took slides to before it lifts: off the screen, over nothing, so
+// the lift is no click.
+constexpr Vec2 kOffScreen{-100000, -100000};
+
+bool isWidget(const GameObject* g) {
+    for (; g; g = g->parent())
+        if (g->getComponent<Selectable>() || g->getComponent<ScrollView>()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -60,6 +72,7 @@ void RedPlayer::play(Flight& f) {
                 }
                 f.leftOut.erase(id);
                 stepper_.down(id, p);
+                landed_.push_back(id);
                 break;
             }
             case PointerAction::Kind::Move:
@@ -78,6 +91,17 @@ void RedPlayer::play(Flight& f) {
         }
     }
     ++f.next;
+}
+
+void RedPlayer::afterFrame() {
+    for (int id : landed_) {
+        const PointerState* p = engine_.input().pointer(id);
+        if (!p || p->phase == PointerPhase::Ended || !isWidget(p->target.get())) continue;
+        stepper_.move(id, kOffScreen);
+        stepper_.up(id);
+        for (Flight& f : flights_) f.leftOut.insert(id);
+    }
+    landed_.clear();
 }
 
 void RedPlayer::beforeFrame() {

@@ -3,8 +3,9 @@
 // side's keys and pad) kept to red's half of the screen and to red's own keys, started
 // about four times a second from its seed, each running alongside the ones before it as a
 // person's hands overlap. A finger that would come down on a widget (the restart or exit
-// button) is left out with the rest of its stroke, so play never leaves or restarts the
-// match by chance; wheel turns and the menus' keys are left out too.
+// button) is left out with the rest of its stroke, and one that a widget took after all (it
+// came up within the frame the finger landed in) slides off it and lifts at once, so play
+// never leaves or restarts the match by chance; wheel turns and the menus' keys are left out too.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,10 @@ public:
     // What red does before the next frame: this frame's part of every gesture under way,
     // and a new gesture when one is due.
     void beforeFrame();
+    // After the frame: a finger that landed on a widget after all (one that came up within
+    // that frame, under a point that was free when it was planned) slides off it and lifts,
+    // so it presses nothing.
+    void afterFrame();
     uint64_t gestures() const { return started_; }
 
 private:
@@ -52,6 +57,7 @@ private:
     FrameStepper& stepper_;
     Random random_;
     std::vector<Flight> flights_;
+    std::vector<int> landed_;  // fingers put down before this frame
     int untilNext_ = 0;
     uint64_t started_ = 0;
 };

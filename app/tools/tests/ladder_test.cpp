@@ -5,7 +5,11 @@
 
 #include <sstream>
 
+#include "app/tools/frame_stepper.hpp"
 #include "app/tools/ladder.hpp"
+#include "app/tools/red_player.hpp"
+#include "app/tools/tests/tool_fixture.hpp"
+#include "engine/ui/ui_builder.hpp"
 
 namespace fo::tools {
 namespace {
@@ -91,6 +95,33 @@ TEST(Ladder, TheTableNamesUndecidedAndGatedGames) {
     nlohmann::json j = ladderJson(report);
     EXPECT_EQ(j["games"][1]["difficulties"][0]["undecided"], 4);
     EXPECT_EQ(j["games"][1]["difficulties"][2]["gatedMoves"], 7);
+}
+
+// The baseline player never leaves a press on a widget: a finger that a widget took after
+// all (it came up between the player's look and the frame, as a panel sliding in does)
+// slides off it and lifts, so it clicks nothing; here a button that is off the screen
+// whenever red looks and over all of it in every frame.
+TEST(Ladder, TheBaselinePlayerClicksNoWidgetThatCameUpUnderItsFinger) {
+    auto engine = testing::makeEngine();
+    ASSERT_TRUE(engine);
+    Runtime& rt = engine->runtime();
+    rt.registerScene("blink", [](Scene&) {});
+    rt.loadScene("blink");
+    Canvas& canvas = makeCanvas(rt.scene(), "Canvas");
+    Button& button = makeButton(canvas.gameObject(), "Exit", "", Colors::red);
+    int clicks = 0;
+    button.onClick.add([&clicks] { ++clicks; });
+    FrameStepper stepper(*engine, nullptr);
+    RedPlayer red(*engine, stepper, 7);
+    for (int i = 0; i < 60 * 30; ++i) {
+        rectOf(button).setCentered({4000, 4000}, {0, 9000});  // off the screen as red looks
+        red.beforeFrame();
+        rectOf(button).setFill();  // and over it for the frame
+        ASSERT_EQ(stepper.frame().exitCode, 0);
+        red.afterFrame();
+    }
+    EXPECT_GT(red.gestures(), 60u);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

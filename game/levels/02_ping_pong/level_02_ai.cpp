@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/runtime.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/levels/02_ping_pong/level_02.hpp"
 #include "game/levels/02_ping_pong/level_02_trigger.hpp"
 #include "game/levels/02_ping_pong/table_math.hpp"
@@ -20,6 +21,11 @@ void Level_02_AI::MakeMove() {
 }
 
 void Level_02_AI::_MakeMove() {
+    // A panel over the play: the pick waits for it to go, still pending.
+    if (!inputGateOpen(runtime())) {
+        schedule("_MakeMove", 0, [this] { _MakeMove(); });
+        return;
+    }
     switch (currentDifficulty) {
         case Difficulty::Easy: MakeRandomMove(); break;
         case Difficulty::Medium: MakeMediumMove(); break;
@@ -50,6 +56,8 @@ void Level_02_AI::update() {
     // is the finger's, and after the match nothing moves.
     Level_02* l = level.get();
     if (!l || !l->blueIsComputer() || l->gameOver()) return;
+    // Red's bat takes no finger behind a panel over the play, and this one keeps still too.
+    if (!inputGateOpen(runtime())) return;
     GameObject* bat = myRacket.get();
     if (!bat) return;
     Vec2 at = bat->transform().position2D();

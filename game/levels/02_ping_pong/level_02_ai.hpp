@@ -2,7 +2,8 @@
 // the ball: exactly where the ball will cross its end line (every third hit on Easy, every
 // second on Medium, always on Hard), otherwise somewhere random across its zone at that
 // height. The bat eases toward its pick, slower than a finger drags. After a point that
-// leaves the ball waiting at blue's end, it goes to serve.
+// leaves the ball waiting at blue's end, it goes to serve. Behind a closed input gate (an ad
+// panel after a point, say) it neither picks nor moves: both wait for the gate to open.
 #pragma once
 
 #include <string>

@@ -1,11 +1,19 @@
 #include "game/levels/10_pool_ball/level_10_ai.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/levels/10_pool_ball/level_10.hpp"
 
 namespace fo::game {
 
-void Level_10_AI::MakeMove() { schedule("_MakeMove", kShotDelay, [this] { _MakeMove(); }); }
+void Level_10_AI::MakeMove() {
+    // The turn began behind a panel: its half second starts when the panel has gone.
+    if (!inputGateOpen(runtime())) {
+        schedule("_AwaitGate", 0, [this] { MakeMove(); });
+        return;
+    }
+    schedule("_MakeMove", kShotDelay, [this] { _MakeMove(); });
+}
 
 void Level_10_AI::_MakeMove() {
     Level_10* g = gameController.get();
@@ -16,6 +24,11 @@ void Level_10_AI::_MakeMove() {
     // A restart, a win or a shot still rolling since this was scheduled: not ours to play.
     if (g->currentState != GameState::AITurn || !g->tableAtRest()) {
         log().debug("Level_10_AI: not the computer's turn at a resting table; no shot");
+        return;
+    }
+    // A panel came up during the delay: the shot waits for it to go, still pending.
+    if (!inputGateOpen(runtime())) {
+        schedule("_MakeMove", 0, [this] { _MakeMove(); });
         return;
     }
     switch (currentDifficulty) {

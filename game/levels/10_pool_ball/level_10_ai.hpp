@@ -24,9 +24,10 @@ public:
 
     Handle<Level_10> gameController;
 
-    // Schedules the shot kShotDelay later.
+    // Schedules the shot kShotDelay later; with the gate closed, kShotDelay after it opens.
     void MakeMove();
-    // The shot itself: only in the computer's turn with the table at rest.
+    // The shot itself: only in the computer's turn with the table at rest and the gate
+    // open; with the gate closed it asks again next frame.
     void _MakeMove();
     void MakeRandomMove() { _MakeRandomMove(); }
     void _MakeRandomMove();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "game/kit/gated_input.hpp"
 #include "game/levels/34_dalgona/level_34.hpp"
 #include "game/match/game_manager.hpp"
 
@@ -20,6 +21,7 @@ void Level_34_AI::ResetFollower(bool vsComputer) {
     PathFollower* f = follower.get();
     if (!f) return;
     f->stop();
+    heldByGate_ = false;
     f->setDistance(0);
     // In a two-player match a person moves this needle: the follower stays, out of action.
     f->setEnabled(vsComputer);
@@ -67,6 +69,11 @@ void Level_34_AI::_MakeMove() {
         log().debug("Level_34_AI: the candy is gone; no move");
         return;
     }
+    // A panel over the play: the needle sets off when it has gone, not behind it.
+    if (!inputGateOpen(runtime())) {
+        schedule("_MakeMove", 0, [this] { _MakeMove(); });
+        return;
+    }
     switch (currentDifficulty) {
         case Difficulty::Easy: MakeRandomMove(); break;
         case Difficulty::Medium: MakeMediumMove(); break;
@@ -86,7 +93,25 @@ void Level_34_AI::Follow(float speed) {
 
 void Level_34_AI::StopFollower() {
     makeMove = false;
+    heldByGate_ = false;
     if (PathFollower* f = follower.get()) f->stop();
+}
+
+void Level_34_AI::update() {
+    PathFollower* f = follower.get();
+    if (!f) return;
+    if (!makeMove) {
+        heldByGate_ = false;
+        return;
+    }
+    const bool open = inputGateOpen(runtime());
+    if (!open && f->running()) {
+        f->stop();
+        heldByGate_ = true;
+    } else if (open && heldByGate_) {
+        heldByGate_ = false;
+        f->startMoving();
+    }
 }
 
 void Level_34_AI::inspect(Inspector& out) const {

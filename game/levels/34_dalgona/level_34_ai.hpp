@@ -3,7 +3,9 @@
 // tip), back at its start; half a second after the countdown the first time, and half a
 // second after every later fresh candy, it takes the needle up and sets it going along the
 // path: 0.5 units a second at Easy, 1 at Medium, 1.5 at Hard. The wait is spent carrying the
-// needle over to where the path begins.
+// needle over to where the path begins. The needle never moves behind a closed input gate
+// (a panel over the play, such as the offer of a locked shape): a move falling due behind
+// one sets off when it goes, and a needle on its way stands still until it goes.
 #pragma once
 
 #include <string>
@@ -41,6 +43,8 @@ public:
     void MakeMediumMove() { Follow(kMediumSpeed); }
     void MakeHardMove() { Follow(kHardSpeed); }
     void StopFollower();
+    // Holds the needle where it is while the gate is closed and lets it go on once it opens.
+    void update() override;
     // A fresh candy's follower: back at the start and stopped against the computer, and put
     // out of action in a two-player match (where a person moves the needle).
     void ResetFollower(bool vsComputer);
@@ -52,6 +56,7 @@ public:
 
 private:
     void Follow(float speed);
+    bool heldByGate_ = false;  // on its way round, stopped for a closed gate
 };
 
 }  // namespace fo::game

@@ -1,4 +1,5 @@
-// The bats: the computer's picks after red's hits at each difficulty, a person's blue bat
+// The bats: the computer's picks after red's hits at each difficulty, its bat held behind a
+// panel over the play, a person's blue bat
 // that follows its own finger all the way, zones that never steer each other's bat, and
 // bats and scores that keep still once the match is decided.
 #include "engine/physics2d/collider2d.hpp"
@@ -43,6 +44,42 @@ TEST_F(TableTennisTest, TheComputerPicksAfterEachRedHitByDifficulty) {
             }
             ball().ServeFrom(true);
         }
+    }
+}
+
+// A panel over the play (the in-level ad after a point, say) holds the computer's bat: no
+// pick falls due behind it and the bat stays where it stood, going to serve included; both
+// follow once it has gone.
+TEST_F(TableTennisTest, TheComputersBatKeepsStillWhileAPanelClosesTheGate) {
+    play(true, Difficulty::Hard);
+    GameObject& blocker = rt().scene().createObject("Blocker");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a pick after red's hit", [this] { strike({-1, -7}, {0.3f, -1}); }},
+        {"going to serve", [this] { ai().MakeMoveFirstHit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec3 targetBefore = ai().targetPos;
+        c.act();
+        ui().panelToBlockInput.push_back(blocker.handle());
+        const Vec2 batAt = blueBat().transform().position2D();
+        const Vec3 picked = ai().targetPos;
+        wait(0.5f);
+        EXPECT_EQ(blueBat().transform().position2D(), batAt) << "the bat stands still behind the panel";
+        if (picked == targetBefore) {
+            EXPECT_EQ(ai().targetPos, targetBefore) << "no pick behind the panel";
+        }
+        ui().panelToBlockInput.pop_back();
+        step(2);
+        EXPECT_NE(ai().targetPos, targetBefore) << "the pick once the panel has gone";
+        EXPECT_NE(blueBat().transform().position2D(), batAt) << "and the bat on its way";
+        ball().ServeFrom(true);
+        ai().GoHome();
+        wait(1.5f);
     }
 }
 

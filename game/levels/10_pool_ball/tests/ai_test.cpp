@@ -1,8 +1,8 @@
 // The computer at each difficulty: it shoots half a second after its turn begins and not
 // before, only in its turn at a resting table; Hard pots a ball lined up with a pocket from
 // across the table at its capped power; with no blue ball left every difficulty plays the
-// black instead of stalling; and a whole match from the home screen against it ends on a
-// win screen with the result counted.
+// black instead of stalling; a panel over the play holds its shot until it goes; and a
+// whole match from the home screen against it ends on a win screen with the result counted.
 #include "game/levels/10_pool_ball/tests/pool_fixture.hpp"
 
 namespace fo::game::testing {
@@ -56,6 +56,44 @@ TEST_P(ComputerTest, WithNoBlueBallLeftItPlaysTheBlack) {
     Vec2 v = cue().rb->velocity().normalized();
     Vec2 toBlack = (black->transform().position2D() - Vec2{0, -3}).normalized();
     EXPECT_GT(Vec2::dot(v, toBlack), GetParam() == Difficulty::Easy ? 0.8f : 0.9f);
+}
+
+// A panel over the play (the in-level ad after a blue pot, say) holds the computer's shot:
+// whether it came up before the turn began or during the half-second delay, nothing is
+// planned or shot behind it, and the shot follows once it has gone.
+TEST_P(ComputerTest, HoldsItsShotWhileAPanelClosesTheGate) {
+    struct Case {
+        const char* name;
+        bool closedBeforeTheTurn;
+    };
+    for (const Case c : {Case{"closed as red's shot rolls", true}, Case{"closed during the delay", false}}) {
+        SCOPED_TRACE(c.name);
+        boot();
+        Level_10& g = play(true, GetParam());
+        clearTableBut({ballOf(BallKind::Blue, 0), ballOf(BallKind::Red)});
+        lay(*ballOf(BallKind::Blue, 0), {0, 3});
+        lay(*ballOf(BallKind::Red), {-2.5f, 4});
+        lay(cue(), {0, -3});
+        settle();
+        GameObject& blocker = rt().scene().createObject("Blocker");
+        pullAndRelease({-0.4f, 0});
+        if (c.closedBeforeTheTurn) ui().panelToBlockInput.push_back(blocker.handle());
+        ASSERT_TRUE(untilRest());
+        ASSERT_EQ(g.currentState, GameState::AITurn);
+        if (!c.closedBeforeTheTurn) ui().panelToBlockInput.push_back(blocker.handle());
+        ASSERT_FALSE(ui().DetectInput());
+        const bool pendingAtClose = ai().isInvoking("_MakeMove");
+        for (int i = 0; i < 120; ++i) {
+            step();
+            ASSERT_FALSE(g.shotRolling()) << "no shot behind the panel, frame " << i;
+            ASSERT_EQ(ai().isInvoking("_MakeMove"), pendingAtClose) << "nothing planned behind it, frame " << i;
+        }
+        ui().panelToBlockInput.pop_back();
+        ASSERT_TRUE(ui().DetectInput());
+        wait(Level_10_AI::kShotDelay + 2 * Engine::kHeadlessFrame);
+        ASSERT_TRUE(g.shotRolling()) << "the shot once the gate opens";
+        EXPECT_EQ(g.shotBy(), GameState::AITurn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ComputerTest,

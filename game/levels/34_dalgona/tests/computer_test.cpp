@@ -1,5 +1,5 @@
 // The computer's blue needle: when it sets off and how fast at each difficulty, that it keeps
-// its tip on the line, that every shape's path cuts the whole outline without touching the
+// its tip on the line, that it waits behind a panel over the play, that every shape's path cuts the whole outline without touching the
 // inside, whole matches against a steady human hand at each difficulty, and the waits that
 // must not stack (two set-ups, a move meant for a broken candy, a restart).
 #include <cmath>
@@ -52,6 +52,38 @@ TEST_P(Pace, SetsOffHalfASecondAfterTheCountdownAtItsSpeedWithItsTipOnTheLine) {
     EXPECT_LT(distanceToLine(shape().line, tipLocal), 0.01f);
     EXPECT_GT(cracked(false), 0);
     EXPECT_FALSE(candy(false).candyFailed);
+}
+// A panel over the play (a locked shape's offer, say) closes the gate for red's needle, and
+// the computer's needle waits with it: a first move falling due behind the panel sets off
+// only once it goes, and a needle on its way stands still behind it and goes on after.
+TEST_P(Pace, ItsNeedleStandsStillWhileAPanelClosesTheGate) {
+    const PaceCase& c = GetParam();
+    open();
+    chooseMode(true, c.difficulty);
+    step();
+    const float chosen = now();
+    GameObject& blocker = rt().scene().createObject("Blocker");
+    ui().panelToBlockInput.push_back(blocker.handle());
+    waitFor([&] { return now() - chosen >= 2.5f; }, 3);
+    ASSERT_FALSE(ui().DetectInput());
+    EXPECT_FALSE(follower().running()) << "no start behind the panel";
+    EXPECT_EQ(follower().distance(), 0);
+    ui().panelToBlockInput.pop_back();
+    step(2);
+    ASSERT_TRUE(follower().running()) << "off once the panel has gone";
+    wait(0.5f);
+    ui().panelToBlockInput.push_back(blocker.handle());
+    step(2);  // the piece under the tip where it stopped still cracks
+    const float held = follower().distance();
+    const int crackedThen = cracked(false);
+    wait(1);
+    EXPECT_EQ(follower().distance(), held) << "no cut behind the panel";
+    EXPECT_EQ(cracked(false), crackedThen);
+    ui().panelToBlockInput.pop_back();
+    step();
+    const float resumed = follower().distance();
+    wait(0.5f);
+    EXPECT_NEAR(follower().distance() - resumed, c.speed * 0.5f, 0.02f) << "on from where it stood";
 }
 INSTANTIATE_TEST_SUITE_P(Table, Pace,
                          ::testing::Values(PaceCase{Difficulty::Easy, 0.5f}, PaceCase{Difficulty::Medium, 1.0f},
