@@ -1,5 +1,6 @@
 // The headless engine as tests and tools use it: replays drive it, dumps read it back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,7 +128,7 @@ TEST(EngineRun, EveryCommandOfAReplayRuns) {
         {"wait 1\n", 0.5f, 61},                        // --seconds shorter than the script: the script wins
         {"wait 0.5\n", 2.0f, 120},                     // longer: the run goes on after the script
     };
-    const std::string out = (std::filesystem::temp_directory_path() / "faceoff-every-command.json").string();
+    const std::string out = (std::filesystem::temp_directory_path() / ("faceoff-every-command-" + std::to_string(::getpid()) + ".json")).string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waits);
         std::filesystem::remove(out);
@@ -149,7 +150,7 @@ TEST(EngineRun, EveryCommandOfAReplayRuns) {
 // A dump never stops half way: text that is not UTF-8 is written replaced, the file lands
 // whole or not at all.
 TEST(EngineRun, ADumpWithTextThatIsNotUtf8IsWrittenWhole) {
-    const std::string out = (std::filesystem::temp_directory_path() / "faceoff-bad-text.json").string();
+    const std::string out = (std::filesystem::temp_directory_path() / ("faceoff-bad-text-" + std::to_string(::getpid()) + ".json")).string();
     nlohmann::json j{{"name", std::string("caf\xc3")}, {"ok", 1}};
     std::string error;
     ASSERT_TRUE(writeJsonFile(out, j, &error)) << error;

@@ -41,7 +41,7 @@ TEST_F(WholeMatchTest, TwoPlayersReplayedByTapsRedWinsAndTheHomeScreenCountsIt) 
         for (int y = 0; y < 3; ++y) at[{x, y}] = *engine->screenPositionOf(cellPath(x, y));
     boot();
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "faceoff-ttt-replay";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("faceoff-ttt-replay-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string mid = (dir / "mid.json").string(), end = (dir / "end.json").string();
     auto tap = [&](int x, int y) {

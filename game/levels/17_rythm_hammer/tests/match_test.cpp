@@ -239,7 +239,8 @@ TEST_F(Match, QuickTapsNeverPlaceAnEleventhNail) {
 
 // The exit sits raised, on blue's side of the middle: the game's own trait.
 TEST_F(Match, TheExitButtonSitsRaised) {
-    const LevelEntry* e = productLevelList().at(levelNumber);
+    const LevelList list = productLevelList();  // kept: the entry points into it
+    const LevelEntry* e = list.at(levelNumber);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->key, "RythmHammer");
     EXPECT_TRUE(e->traits.raisedExitButton);

@@ -37,13 +37,14 @@ TEST_P(ComputerChoice, HeadsForItsShareOfPowerUpsTheMomentEachHasGrownIn) {
         // The computer is kept from reaching it, so each one is judged as it appears.
         teleport(blue(), {1.4f, 2.5f});
         Level_33_Power& power = deploy(Level_33_PowerType::Speed, spots[n]);
+        Handle<Level_33_Power> held(&power);  // taken, it is gone at the frame's end
         EXPECT_EQ(ai().count, int(n + 1));
         EXPECT_EQ(headsFor(power), bool(c.goesFor[n]));
         EXPECT_NEAR(blue().currSpeed, 5 * c.speed, 1e-4f);
         // Red takes it.
         teleport(red(), spots[n]);
         wait(0.05f);
-        ASSERT_TRUE(power.picked() || powers().powerOnFloor() == nullptr);
+        ASSERT_TRUE(!held.get() || held->picked() || powers().powerOnFloor() == nullptr);
         EXPECT_EQ(ai().targetPower.get(), nullptr);
     }
 }
