@@ -266,6 +266,15 @@ void Level::PvAiEvents(int dif) {
     GA_Aanalytics::GA_CustomDesingEvent(runtime(), key + "_" + std::string(difficultyName(*d)));
 }
 
+bool Level::decideFirstTo(int redPoints, int bluePoints, int toWin) {
+    if (currentState == GameState::GameOver) return false;
+    Player winner = redPoints >= toWin ? Player::Player1 : bluePoints >= toWin ? Player::Player2 : Player::None;
+    if (winner == Player::None) return false;
+    currentState = GameState::GameOver;
+    ShowWinner(winner);
+    return true;
+}
+
 void Level::ShowWinner(Player winner) {
     if (ignoredAfterDecision("ShowWinner")) return;
     decided_ = true;

@@ -55,6 +55,9 @@ public:
 
     // --- Level operations ---------------------------------------------------------------
     void ShowWinner(Player winner);
+    // The rule of a race to `toWin` points: once either count has reached it (red looked at
+    // first) the match is over (GameOver) and its winner shown. True when this call decided.
+    bool decideFirstTo(int redPoints, int bluePoints, int toWin);
     void StartLevelCountDown();
     void PvPEvents();
     void PvAiEvents(int dif);

@@ -99,6 +99,34 @@ TEST_F(LevelTest, AfterTheWinRestartAndExitOnlyLogAndTheWinScreenSwallowsTheButt
     EXPECT_EQ(countOf("ad", "AdCallTimer(false)"), 1);
 }
 
+// A race to a number of points: no decision short of it, the side that reached it wins (red
+// looked at first), and once decided nothing decides again.
+TEST_F(LevelTest, ARaceToPointsDecidesOnceWhenASideReachesThem) {
+    struct Case {
+        int red, blue;
+        bool decides;
+        const char* winScreen;
+    };
+    const Case cases[] = {{4, 4, false, nullptr},
+                          {5, 2, true, "Canvas/RedWinScreen"},
+                          {1, 5, true, "Canvas/BlueWinScreen"},
+                          {6, 5, true, "Canvas/RedWinScreen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.red) + ":" + std::to_string(c.blue));
+        boot();
+        Level_Dummy* l = playing(7);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->decideFirstTo(c.red, c.blue, 5), c.decides);
+        EXPECT_EQ(l->matchDecided(), c.decides);
+        EXPECT_EQ(l->currentState == GameState::GameOver, c.decides);
+        wait(1.2f);
+        if (c.decides) {
+            EXPECT_TRUE(shown(c.winScreen));
+            EXPECT_FALSE(l->decideFirstTo(9, 9, 5)) << "decided once";
+        }
+    }
+}
+
 TEST_F(LevelTest, ExitTwiceRunsOnePanelAndOneReload) {
     Level_Dummy* l = playing(2);
     ASSERT_NE(l, nullptr);

@@ -53,15 +53,7 @@ void Level_02::ScorePoint(table::Scorer scorer) {
     if (AdsManager* ads = AdsManager::instance(runtime())) ads->AdInLevel();
 }
 
-void Level_02::CheckWinCondition() {
-    if (gameOver()) return;
-    Player winner = Player::None;
-    if (redWins >= kPointsToWin) winner = Player::Player1;
-    else if (blueWins >= kPointsToWin) winner = Player::Player2;
-    if (winner == Player::None) return;
-    currentState = GameState::GameOver;
-    ShowWinner(winner);
-}
+void Level_02::CheckWinCondition() { decideFirstTo(redWins, blueWins, kPointsToWin); }
 
 void Level_02::PlayHitClip() {
     if (SoundManager* s = SoundManager::Instance(runtime())) s->PlayClip(ballHitClip, true);

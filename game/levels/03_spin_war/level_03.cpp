@@ -72,14 +72,7 @@ void Level_03::Score(bool forRed) {
 }
 
 void Level_03::CheckWinCondition() {
-    if (currentState == GameState::GameOver) return;
-    Player winner = Player::None;
-    if (redWins >= kPointsToWin) winner = Player::Player1;
-    else if (blueWins >= kPointsToWin) winner = Player::Player2;
-    if (winner == Player::None) return;
-    currentState = GameState::GameOver;
-    ShowWinner(winner);
-    setSpinSound(false);
+    if (decideFirstTo(redWins, blueWins, kPointsToWin)) setSpinSound(false);
 }
 
 void Level_03::setSpinSound(bool on) {

@@ -117,15 +117,7 @@ bool Level_30::AddPoint(bool red) {
     return true;
 }
 
-void Level_30::CheckWinCondition() {
-    if (currentState == GameState::GameOver) return;
-    Player winner = Player::None;
-    if (redWins >= kPointsToWin) winner = Player::Player1;
-    else if (blueWins >= kPointsToWin) winner = Player::Player2;
-    if (winner == Player::None) return;
-    currentState = GameState::GameOver;
-    ShowWinner(winner);
-}
+void Level_30::CheckWinCondition() { decideFirstTo(redWins, blueWins, kPointsToWin); }
 
 void Level_30::PlayClip(const SoundClip& clip) const {
     if (SoundManager* s = SoundManager::Instance(runtime())) s->PlayClip(clip, true);

@@ -86,15 +86,7 @@ bool Level_31::AddPoints(bool red, int points) {
     return true;
 }
 
-void Level_31::CheckWinCondition() {
-    if (currentState == GameState::GameOver) return;
-    Player winner = Player::None;
-    if (redWins >= kPointsToWin) winner = Player::Player1;
-    else if (blueWins >= kPointsToWin) winner = Player::Player2;
-    if (winner == Player::None) return;
-    currentState = GameState::GameOver;
-    ShowWinner(winner);
-}
+void Level_31::CheckWinCondition() { decideFirstTo(redWins, blueWins, kPointsToWin); }
 
 void Level_31::showCount(const Handle<TextRenderer>& label, int value, bool zoom) {
     TextRenderer* t = label.get();
