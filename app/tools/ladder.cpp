@@ -351,8 +351,8 @@ std::optional<LadderReport> runLadder(const LadderConfig& config, const GameInst
         built = std::vector<std::pair<int, std::string>>{*it};
     }
 
-    auto spec = [&](int level, int difficulty, int index) {
-        LadderMatchSpec s;
+    auto plan = [&](int level, int difficulty, int index) {
+        LadderMatchPlan s;
         s.level = level;
         s.difficulty = difficulty;
         s.seed = ladderMatchSeed(config.seed, level, difficulty, index);
@@ -366,7 +366,7 @@ std::optional<LadderReport> runLadder(const LadderConfig& config, const GameInst
     SharedSlots probes(built->size());
     if (!probes.ok()) return *error = "cannot share memory with the match processes", std::nullopt;
     auto probe = [&](size_t i, Slot& s) {
-        LadderMatchSpec p = spec((*built)[i].first, 1, -1);
+        LadderMatchPlan p = plan((*built)[i].first, 1, -1);
         p.probeOnly = true;
         put(s, playLadderMatch(install, p));
     };
@@ -409,7 +409,7 @@ std::optional<LadderReport> runLadder(const LadderConfig& config, const GameInst
     if (!slots.ok()) return *error = "cannot share memory with the match processes", std::nullopt;
     auto play = [&](size_t i, Slot& s) {
         const Task& t = tasks[i];
-        put(s, playLadderMatch(install, spec(report.games[t.game].level, t.difficulty, t.index)));
+        put(s, playLadderMatch(install, plan(report.games[t.game].level, t.difficulty, t.index)));
     };
     size_t nextReport = std::max<size_t>(1, tasks.size() / 10);
     auto progress = [&](size_t done) {

@@ -42,13 +42,13 @@ bool shown(const Handle<GameObject>& h) {
 
 class Match {
 public:
-    Match(Engine& engine, const LadderMatchSpec& spec)
-        : engine_(engine), spec_(spec), stepper_(engine, nullptr),
-          driver_(engine, spec.seed, [this] { step(); }), red_(engine, stepper_, mix(spec.seed ^ kPlayerStream)) {}
+    Match(Engine& engine, const LadderMatchPlan& plan)
+        : engine_(engine), plan_(plan), stepper_(engine, nullptr),
+          driver_(engine, plan.seed, [this] { step(); }), red_(engine, stepper_, mix(plan.seed ^ kPlayerStream)) {}
 
     LadderMatchOutcome run() {
         if (!driver_.reachHome(30)) return failed("the home screen never came up");
-        if (!driver_.open(spec_.level)) return failed("the game could not be opened from the home screen");
+        if (!driver_.open(plan_.level)) return failed("the game could not be opened from the home screen");
         if (!chooseDifficulty())
             return failed(error_.empty() ? "the difficulty slider could not be pressed to the difficulty" : error_);
         if (!driver_.chooseMode()) return failed("neither mode button could be pressed");
@@ -57,7 +57,7 @@ public:
             out_.result = Result::NoComputer;
             return out_;
         }
-        if (spec_.probeOnly) {
+        if (plan_.probeOnly) {
             out_.result = Result::HasComputer;
             return out_;
         }
@@ -79,8 +79,8 @@ private:
 
     game::Level* controller() {
         game::GameManager* gm = gameManager(engine_);
-        if (!gm || spec_.level < 0 || size_t(spec_.level) >= gm->levels.size()) return nullptr;
-        GameObject* root = gm->levels[size_t(spec_.level)].get();
+        if (!gm || plan_.level < 0 || size_t(plan_.level) >= gm->levels.size()) return nullptr;
+        GameObject* root = gm->levels[size_t(plan_.level)].get();
         return root ? root->getComponent<game::Level>() : nullptr;
     }
 
@@ -95,14 +95,14 @@ private:
         for (int i = 0; i < 60; ++i) {
             Rect r = rect->screenRect();
             const float at[3] = {0.02f, 0.5f, 0.98f};
-            Vec2 p{r.x + r.w * at[spec_.difficulty], r.y + r.h * 0.5f};
+            Vec2 p{r.x + r.w * at[plan_.difficulty], r.y + r.h * 0.5f};
             if (engine_.input().handlerUnder(p) == &slider->gameObject()) {
                 stepper_.down(0, p);
                 step();
                 stepper_.up(0);
                 for (int f = 0; f < 60 && error_.empty(); ++f) step();
                 if (!error_.empty()) return false;
-                return ui->diffIndex == spec_.difficulty;
+                return ui->diffIndex == plan_.difficulty;
             }
             step();
         }
@@ -175,7 +175,7 @@ private:
     }
 
     Engine& engine_;
-    const LadderMatchSpec& spec_;
+    const LadderMatchPlan& plan_;
     FrameStepper stepper_;
     MatchDriver driver_;
     RedPlayer red_;
@@ -202,14 +202,14 @@ uint64_t ladderMatchSeed(uint64_t seed, int level, int difficulty, int index) {
     return mix(mix(mix(seed) ^ uint64_t(level)) ^ (uint64_t(difficulty) << 32 | uint32_t(index)));
 }
 
-LadderMatchOutcome playLadderMatch(const GameInstaller& install, const LadderMatchSpec& spec) {
+LadderMatchOutcome playLadderMatch(const GameInstaller& install, const LadderMatchPlan& plan) {
     EngineConfig c;
     c.headless = true;
     c.render = false;  // drawing reads the game and changes nothing of it
-    c.width = spec.width;
-    c.height = spec.height;
-    c.seed = spec.seed;
-    c.offline = spec.offline;
+    c.width = plan.width;
+    c.height = plan.height;
+    c.seed = plan.seed;
+    c.offline = plan.offline;
     c.memoryStore = true;  // every match from a first launch
     std::string error;
     auto engine = Engine::create(c, &error);
@@ -219,7 +219,7 @@ LadderMatchOutcome playLadderMatch(const GameInstaller& install, const LadderMat
         return o;
     }
     install(*engine);
-    Match match(*engine, spec);
+    Match match(*engine, plan);
     return match.run();
 }
 

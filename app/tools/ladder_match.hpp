@@ -25,7 +25,7 @@ namespace fo::tools {
 // The game-time cap of a ladder match.
 inline constexpr double kLadderMatchCap = 600;
 
-struct LadderMatchSpec {
+struct LadderMatchPlan {
     int level = 0;
     int difficulty = 0;  // 0 Easy, 1 Medium, 2 Hard
     uint64_t seed = 1;   // the game's seed; the player's is drawn from it
@@ -46,7 +46,7 @@ struct LadderMatchOutcome {
 
 const char* resultName(LadderMatchOutcome::Result r);
 
-LadderMatchOutcome playLadderMatch(const GameInstaller& install, const LadderMatchSpec& spec);
+LadderMatchOutcome playLadderMatch(const GameInstaller& install, const LadderMatchPlan& plan);
 
 // The seed of match `index` of `level` at `difficulty` in a ladder run from `seed`: the
 // same whichever job runs it.
