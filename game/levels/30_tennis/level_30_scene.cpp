@@ -8,13 +8,13 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/ui_style.hpp"
 #include "game/kit/scene_pieces.hpp"
+#include "game/kit/side_button.hpp"
 #include "game/levels/30_tennis/court.hpp"
 #include "game/levels/30_tennis/draw_line.hpp"
 #include "game/levels/30_tennis/level_30.hpp"
 #include "game/levels/30_tennis/level_30_ai.hpp"
 #include "game/levels/30_tennis/level_30_ball.hpp"
 #include "game/levels/30_tennis/level_30_eye.hpp"
-#include "game/levels/30_tennis/level_30_jump_button.hpp"
 #include "game/levels/30_tennis/level_30_player.hpp"
 #include "game/levels/30_tennis/tennis_rules.hpp"
 
@@ -287,9 +287,11 @@ GameObject& jumpButton(GameObject& root, Level_30_Player& player, bool red) {
     BoxCollider2D& area = g.addComponent<BoxCollider2D>();
     area.setTrigger(true);
     area.setSize({8, 30});  // its length along the court is set for the screen when the game wakes
-    Level_30_JumpButton& b = g.addComponent<Level_30_JumpButton>();
-    b.player = Handle<Level_30_Player>(&player);
+    SideButton& b = g.addComponent<SideButton>();
     b.isRed = red;
+    b.onPress = [jumper = Handle<Level_30_Player>(&player)] {
+        if (Level_30_Player* p = jumper.get()) p->Jump(false);
+    };
     const float sign = red ? -1.0f : 1.0f;
     text(facing(g, "Hint", {sign * kHintX, 0.6f}, red), "TAP HERE TO JUMP", 0.34f,
          (red ? style::kRedDeep : style::kBlueDeep).withAlpha(0.45f), kHintOrder);

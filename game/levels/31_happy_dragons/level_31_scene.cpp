@@ -7,10 +7,10 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "game/base/ui_style.hpp"
 #include "game/kit/scene_pieces.hpp"
+#include "game/kit/side_button.hpp"
 #include "game/levels/31_happy_dragons/dragon_drawing.hpp"
 #include "game/levels/31_happy_dragons/dragon_rules.hpp"
 #include "game/levels/31_happy_dragons/level_31.hpp"
-#include "game/levels/31_happy_dragons/level_31_bite_button.hpp"
 
 namespace fo::game {
 
@@ -218,9 +218,11 @@ GameObject& biteButton(GameObject& end, Level_31_Dragon& d, bool red) {
     area.setTrigger(true);
     area.setSize({12, kCamSize + kWallThickness});
     area.setOffset({0, (kCamSize - kWallThickness) / 2});
-    Level_31_BiteButton& b = g.addComponent<Level_31_BiteButton>();
-    b.dragon = Handle<Level_31_Dragon>(&d);
+    SideButton& b = g.addComponent<SideButton>();
     b.isRed = red;
+    b.onPress = [dragon = Handle<Level_31_Dragon>(&d)] {
+        if (Level_31_Dragon* bites = dragon.get()) bites->JumpAndAttack();
+    };
     text(child(g, "Hint", {0, kNestDepth + 2.55f}), "TAP YOUR HALF TO BITE", 0.26f,
          (red ? style::kRedDeep : style::kBlueDeep).withAlpha(0.45f), kHintOrder);
     return g;
